@@ -2,6 +2,7 @@
 
 #include "data/Codec.h"
 #include "data/Numeri.h"
+#include "data/Testo.h"
 
 namespace quorvin {
 
@@ -20,10 +21,10 @@ void AssegnaBouquet(Dati& d, int t) {
   DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(t)];
   const RigaBouquet* r = TrovaBouquet(d, ChiaveSatellite(tp.Record.Satellite()), CalcolaFrequenza(tp.Record));
   if (r) {
-    tp.Bouquet = r->Nome;
-    tp.CodiceBouquet = r->Codice;
+    tp.Bouquet = Fisso(r->Nome, 36);
+    tp.CodiceBouquet = Fisso(r->Codice, 2);
   } else {
-    tp.Bouquet = "Nessuno";
+    tp.Bouquet = Fisso("Nessuno", 36);
   }
 }
 

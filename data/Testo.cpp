@@ -35,4 +35,10 @@ std::string Maiuscolo(std::string_view testo) {
   return s;
 }
 
+std::string Fisso(std::string_view testo, std::size_t larghezza) {
+  std::string s(testo.substr(0, larghezza));
+  s.resize(larghezza, ' ');
+  return s;
+}
+
 }  // namespace quorvin

@@ -13,4 +13,7 @@ std::string Trim(std::string_view testo);
 std::string TrimDestra(std::string_view testo);
 std::string Maiuscolo(std::string_view testo);
 
+// A fixed-width field: blanks pad a shorter text on the right, a longer one is cut.
+std::string Fisso(std::string_view testo, std::size_t larghezza);
+
 }  // namespace quorvin
