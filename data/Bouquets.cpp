@@ -1,10 +1,97 @@
 #include "data/Bouquets.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "data/Codec.h"
+#include "data/FileDisco.h"
 #include "data/Numeri.h"
 #include "data/Testo.h"
 
 namespace quorvin {
+namespace {
+
+Satellite LeggiSatellite(const std::string& riga) {
+  Satellite s;
+  const auto virgola = riga.find(',');
+  if (virgola != std::string::npos)
+    s.Nome = riga.substr(0, virgola);
+  else  // no comma: the name is all that stands before "SAT="
+    s.Nome = Trim(std::string_view(riga).substr(0, riga.find("SAT=")));
+  s.Chiave = riga.size() >= 5 ? riga.substr(riga.size() - 5) : riga;
+  std::replace(s.Chiave.begin(), s.Chiave.end(), '=', ' ');
+  return s;
+}
+
+// Exchange sort by code: rows with equal codes may change their order, as they always have.
+void OrdinaPerCodice(std::vector<RigaBouquet>& righe, int n) {
+  for (int i = 1; i <= n - 1; ++i)
+    for (int j = i + 1; j <= n; ++j) {
+      RigaBouquet& a = righe[static_cast<std::size_t>(i)];
+      RigaBouquet& b = righe[static_cast<std::size_t>(j)];
+      if (a.Codice > b.Codice) std::swap(a, b);
+    }
+}
+
+}  // namespace
+
+EsitoBouquets LeggiBouquets(Dati& d, std::string_view testo) {
+  EsitoBouquets esito;
+  d.Bouquets.assign(MaxBouquets + 1, RigaBouquet{});
+  d.Satelliti.assign(MaxSatelliti + 1, Satellite{});
+  d.NumSatelliti = 0;
+  d.NumBouquets = 0;
+  int riga = 0;
+  std::string chiave;
+
+  for (const std::string& linea : DividiRighe(testo)) {
+    if (!linea.empty() && linea[0] == '#') continue;
+    const std::string pulita = Trim(linea);
+
+    if (pulita.find("SAT=") != std::string::npos) {
+      const char lettera = Maiuscolo(pulita.substr(pulita.size() - 1))[0];
+      if (lettera < 'A' || lettera > 'Z') {
+        esito.ListaErrori.push_back("Codice satellite non compreso tra A e Z " + pulita);
+        esito.Errore = true;
+        continue;
+      }
+      if (d.NumSatelliti >= MaxSatelliti) {
+        esito.ListaErrori.push_back("Troppi satelliti, max 25)");
+        esito.Errore = true;
+        continue;
+      }
+      ++d.NumSatelliti;
+      Satellite& s = d.Satelliti[static_cast<std::size_t>(d.NumSatelliti)];
+      s = LeggiSatellite(linea);
+      chiave = s.Chiave;
+      continue;
+    }
+
+    // A full table drops further rows the same way as malformed ones.
+    if (std::count(linea.begin(), linea.end(), ',') != 2 || riga >= MaxBouquets) {
+      esito.ListaErrori.push_back("Record Bouquet errato: " + pulita);
+      continue;
+    }
+    const auto prima = linea.find(',');
+    const auto seconda = linea.find(',', prima + 1);
+    RigaBouquet& r = d.Bouquets[static_cast<std::size_t>(++riga)];
+    r.Nome = linea.substr(0, prima);
+    r.Frequenza = linea.substr(prima + 1, seconda - prima - 1);
+    r.Satellite = chiave;
+    const std::string codice = "00" + Trim(std::string_view(linea).substr(seconda + 1));
+    r.Codice = codice.substr(codice.size() - 2);
+  }
+
+  d.NumBouquets = static_cast<std::int16_t>(riga);
+  if (!esito.Errore) OrdinaPerCodice(d.Bouquets, riga);
+  return esito;
+}
+
+EsitoBouquets CaricaBouquets(Dati& d) {
+  std::string testo, errore;
+  if (!LeggiFileIntero(FileProgramma(d, "Bouquets.txt"), testo, errore)) testo.clear();
+  return LeggiBouquets(d, testo);
+}
 
 const RigaBouquet* TrovaBouquet(const Dati& d, std::string_view chiave, std::int32_t frequenza) {
   const int n = d.NumBouquets < 0 ? 0 : d.NumBouquets;

@@ -1,0 +1,60 @@
+#include "data/Posizione.h"
+
+#include "data/FileDisco.h"
+#include "data/Testo.h"
+
+namespace quorvin {
+namespace {
+
+std::string Cartella(std::string_view riga) { return TrimDestra(riga.size() > 2 ? riga.substr(2) : ""); }
+
+bool TipoValido(int Tipo) { return Tipo >= 0 && Tipo <= 2; }
+
+}  // namespace
+
+std::string PosizioneDaTesto(std::string_view testo, int Tipo) {
+  const auto righe = DividiRighe(testo);
+  if (righe.size() < 3 || !TipoValido(Tipo)) return "";
+  return Cartella(righe[static_cast<std::size_t>(Tipo)]);
+}
+
+CartellePosizione CartelleDaTesto(std::string_view testo) {
+  const auto righe = DividiRighe(testo);
+  CartellePosizione c;
+  for (std::size_t i = 0; i < c.size() && i < righe.size(); ++i) c[i] = Cartella(righe[i]);
+  return c;
+}
+
+std::string TestoPosizione(const CartellePosizione& cartelle) {
+  std::string testo;
+  for (std::size_t i = 0; i < cartelle.size(); ++i)
+    testo += static_cast<char>('0' + i) + std::string(":") + cartelle[i] + "\r\n";
+  return testo;
+}
+
+bool CartellaDelPercorso(std::string_view percorso, std::string& cartella) {
+  const auto p = percorso.find_last_of("\\/");
+  if (p == std::string_view::npos) return false;
+  // A line end inside a name would shift the later lines of the file.
+  if (percorso.substr(0, p).find_first_of("\r\n") != std::string_view::npos) return false;
+  cartella = std::string(percorso.substr(0, p));
+  return true;
+}
+
+std::string LeggiPosizione(const Dati& d, int Tipo) {
+  std::string testo, errore;
+  if (!LeggiFileIntero(FileProgramma(d, "POS.ini"), testo, errore)) return "";
+  return PosizioneDaTesto(testo, Tipo);
+}
+
+std::string SalvaPosizione(Dati& d, int Tipo, const std::string& Percorso) {
+  const std::string nome = FileProgramma(d, "POS.ini");
+  std::string testo, errore;
+  if (!LeggiFileIntero(nome, testo, errore)) testo.clear();
+  CartellePosizione cartelle = CartelleDaTesto(testo);
+  if (TipoValido(Tipo)) CartellaDelPercorso(Percorso, cartelle[static_cast<std::size_t>(Tipo)]);
+  SostituisciFile(nome, TestoPosizione(cartelle));
+  return TipoValido(Tipo) ? cartelle[static_cast<std::size_t>(Tipo)] : "";
+}
+
+}  // namespace quorvin

@@ -1,0 +1,73 @@
+#include "data/TabelleSR.h"
+
+#include "data/FileDisco.h"
+#include "data/Numeri.h"
+#include "data/Testo.h"
+
+namespace quorvin {
+namespace {
+
+void ScriviSlot(std::string& tabella, int slot, std::string_view testo) {
+  const auto inizio = static_cast<std::size_t>(6 * slot);
+  for (std::size_t i = 0; i < testo.size() && inizio + i < tabella.size(); ++i) tabella[inizio + i] = testo[i];
+}
+
+}  // namespace
+
+EsitoSR LeggiTabelleSR(Dati& d, std::string_view testo, bool srDef0Selezionato) {
+  d.TabellaSRInput.assign(96, '\\');
+  d.TabellaSROutput.assign(96, '\\');
+  d.NumSR = 0;
+  enum class Sezione { Nessuna, Input, Output } sezione = Sezione::Nessuna;
+
+  for (const std::string& riga : DividiRighe(testo)) {
+    if (Trim(riga).empty()) continue;
+    const std::string maiuscola = Maiuscolo(riga);
+    if (maiuscola.find("INPUT") != std::string::npos) {
+      sezione = Sezione::Input;
+      continue;
+    }
+    if (maiuscola.find("OUTPUT") != std::string::npos) {
+      sezione = Sezione::Output;
+      continue;
+    }
+    if (sezione != Sezione::Input) continue;
+
+    const std::string_view vista(riga);
+    const std::string_view colonne12 = vista.substr(0, 2);
+    if (vista.size() < 3 || vista[2] != '=' || colonne12 < "00" || colonne12 > "15")
+      return {true, MessaggioFormatoSR};
+    // The comparison above already keeps the slot within 0..15 ("1 " reads 1).
+    const auto slot = static_cast<int>(LeggiIntero(colonne12));
+    if (slot < 0 || slot > 15) return {true, MessaggioFormatoSR};
+    const std::string_view rate = vista.substr(3, 5);
+    if (LeggiNumero(rate) > 0) {
+      d.NumSR = static_cast<std::int16_t>(slot + 1);
+      d.ListaSR[static_cast<std::size_t>(slot + 1)] = std::string(rate);
+      ScriviSlot(d.TabellaSRInput, slot, std::string(rate) + '\\');
+    }
+  }
+
+  ScriviSlot(d.TabellaSRInput, 0, srDef0Selezionato ? "22000\\" : "27500\\");
+  ScriviSlot(d.TabellaSRInput, 2, srDef0Selezionato ? "27500\\" : "22000\\");
+  return {};
+}
+
+EsitoSR CaricaTabelleSR(Dati& d, bool srDef0Selezionato) {
+  std::string testo, errore;
+  if (!LeggiFileIntero(FileProgramma(d, "SR.INI"), testo, errore)) return {true, "CaricaTabelleSR - " + errore};
+  return LeggiTabelleSR(d, testo, srDef0Selezionato);
+}
+
+std::string SRDelCodice(const Dati& d, int codice) {
+  if (codice < 0 || codice > 15) return "";
+  return d.TabellaSRInput.substr(static_cast<std::size_t>(6 * codice), 5);
+}
+
+int CodiceDelSR(const Dati& d, std::string_view sr) {
+  const auto p = d.TabellaSRInput.find(sr);
+  if (p == std::string::npos) return 0;
+  return static_cast<int>((p + 1) / 6);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CartellaProva.h"
+#include "data/Posizione.h"
+
+namespace quorvin {
+namespace {
+
+class Posizione : public ::testing::Test {
+ protected:
+  Posizione() : d(std::make_unique<Dati>()) { d->CartellaProgramma = cartella.Percorso(); }
+  CartellaProva cartella;
+  std::unique_ptr<Dati> d;
+};
+
+TEST_F(Posizione, WithoutAFileEveryLineIsEmptyAndTheFirstSaveCreatesIt) {
+  for (int t : {0, 1, 2}) EXPECT_EQ(LeggiPosizione(*d, t), "");
+  EXPECT_EQ(SalvaPosizione(*d, 2, "C:\\Uscite\\flash.dat"), "C:\\Uscite");
+  EXPECT_EQ(cartella.Leggi("POS.ini"), "0:\r\n1:\r\n2:C:\\Uscite\r\n");
+  EXPECT_EQ(LeggiPosizione(*d, 2), "C:\\Uscite");
+  EXPECT_FALSE(cartella.Esiste("POS.ini.tmp"));
+}
+
+TEST_F(Posizione, TwoLinesReadAsNothingAndAreRewrittenAsThree) {
+  cartella.Scrivi("POS.ini", "0:/home/anna/immagini\r\n1:/home/anna/sdx\r\n");
+  for (int t : {0, 1, 2}) EXPECT_EQ(LeggiPosizione(*d, t), "") << t;
+  EXPECT_EQ(SalvaPosizione(*d, 0, "/media/chiavetta/flash.dat"), "/media/chiavetta");
+  EXPECT_EQ(cartella.Leggi("POS.ini"), "0:/media/chiavetta\r\n1:/home/anna/sdx\r\n2:\r\n");
+}
+
+TEST_F(Posizione, TrailingBlanksAndPrefixesDoNotCount) {
+  // The prefixes are not checked: the line's position decides.
+  cartella.Scrivi("POS.ini", "0:C:\\Dati   \nxyD:\\Import\r2:\n");
+  EXPECT_EQ(LeggiPosizione(*d, 0), "C:\\Dati");
+  EXPECT_EQ(LeggiPosizione(*d, 1), "D:\\Import");
+  EXPECT_EQ(LeggiPosizione(*d, 2), "");
+  EXPECT_EQ(LeggiPosizione(*d, 3), "");
+  EXPECT_EQ(LeggiPosizione(*d, -1), "");
+}
+
+TEST_F(Posizione, APathWithoutSeparatorOnlyRewritesTheFile) {
+  cartella.Scrivi("POS.ini", "0:C:\\Dati  \n1:x\n2:y\n");
+  EXPECT_EQ(SalvaPosizione(*d, 0, "flash.dat"), "C:\\Dati");
+  EXPECT_EQ(cartella.Leggi("POS.ini"), "0:C:\\Dati\r\n1:x\r\n2:y\r\n");
+  EXPECT_EQ(SalvaPosizione(*d, 5, "/tmp/flash.dat"), "");  // no such line: nothing stored
+  EXPECT_EQ(cartella.Leggi("POS.ini"), "0:C:\\Dati\r\n1:x\r\n2:y\r\n");
+}
+
+TEST_F(Posizione, AFailedWriteKeepsTheOldFile) {
+  cartella.Scrivi("POS.ini", "0:a\r\n1:b\r\n2:c\r\n");
+  std::filesystem::create_directory(cartella.File("POS.ini.tmp"));
+  EXPECT_EQ(SalvaPosizione(*d, 1, "/nuova/cartella/file.sdx"), "/nuova/cartella");
+  EXPECT_EQ(cartella.Leggi("POS.ini"), "0:a\r\n1:b\r\n2:c\r\n");
+}
+
+TEST(CartellaDelPercorso, SplitsOnEitherSeparator) {
+  struct Caso {
+    const char* percorso;
+    bool trovata;
+    const char* cartella;
+  } casi[] = {
+      {"C:\\Uscite\\flash.dat", true, "C:\\Uscite"},
+      {"C:\\flash.dat", true, "C:"},
+      {"/home/anna/flash.dat", true, "/home/anna"},
+      {"C:\\a/b\\c/flash.dat", true, "C:\\a/b\\c"},
+      {"/home/anna/", true, "/home/anna"},
+      {"flash.dat", false, ""},
+      {"", false, ""},
+      {"/home/a\nb/flash.dat", false, ""},  // would split the line in two
+  };
+  for (const auto& c : casi) {
+    std::string cartella;
+    EXPECT_EQ(CartellaDelPercorso(c.percorso, cartella), c.trovata) << c.percorso;
+    EXPECT_EQ(cartella, c.cartella) << c.percorso;
+  }
+}
+
+}  // namespace
+}  // namespace quorvin
