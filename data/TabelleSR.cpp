@@ -9,7 +9,8 @@ namespace {
 
 void ScriviSlot(std::string& tabella, int slot, std::string_view testo) {
   const auto inizio = static_cast<std::size_t>(6 * slot);
-  for (std::size_t i = 0; i < testo.size() && inizio + i < tabella.size(); ++i) tabella[inizio + i] = testo[i];
+  for (std::size_t i = 0; i < testo.size() && inizio + i < tabella.size(); ++i)
+    tabella[inizio + i] = testo[i];
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ EsitoSR LeggiTabelleSR(Dati& d, std::string_view testo, bool srDef0Selezionato) 
 
 EsitoSR CaricaTabelleSR(Dati& d, bool srDef0Selezionato) {
   std::string testo, errore;
-  if (!LeggiFileIntero(FileProgramma(d, "SR.INI"), testo, errore)) return {true, "CaricaTabelleSR - " + errore};
+  if (!LeggiFileIntero(FileProgramma(d, "SR.INI"), testo, errore))
+    return {true, "CaricaTabelleSR - " + errore};
   return LeggiTabelleSR(d, testo, srDef0Selezionato);
 }
 

@@ -14,7 +14,8 @@ struct EsitoSR {
   std::string Messaggio;
 };
 
-inline constexpr const char* MessaggioFormatoSR = "Formato invalido del file SR.INI - Correggere e rilanciare";
+inline constexpr const char* MessaggioFormatoSR =
+    "Formato invalido del file SR.INI - Correggere e rilanciare";
 
 // Rebuilds TabellaSRInput, TabellaSROutput, ListaSR and NumSR from the bytes of "SR.INI".
 // `srDef0Selezionato`: the start-screen option "SR 22000 come 0" is the chosen one.

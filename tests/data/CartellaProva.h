@@ -13,7 +13,8 @@ class CartellaProva {
  public:
   CartellaProva() {
     std::random_device caso;
-    percorso_ = std::filesystem::temp_directory_path() / ("quorvin-" + std::to_string(caso()) + std::to_string(caso()));
+    percorso_ = std::filesystem::temp_directory_path() /
+                ("quorvin-" + std::to_string(caso()) + std::to_string(caso()));
     std::filesystem::create_directories(percorso_);
   }
   ~CartellaProva() {

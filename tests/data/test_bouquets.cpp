@@ -74,9 +74,9 @@ TEST(CaricaBouquets, MalformedAndSurplusRowsAreListedAndDropped) {
   auto d = std::make_unique<Dati>();
   const EsitoBouquets e = LeggiBouquets(*d, file);
   EXPECT_FALSE(e.Errore);
-  EXPECT_EQ(e.ListaErrori, (Errori{"Record Bouquet errato: ", "Record Bouquet errato: a,b",
-                                   "Record Bouquet errato: a,b,c,d", "Record Bouquet errato: Oltre,12000,03",
-                                   "Record Bouquet errato: Ancora,12000,04"}));
+  EXPECT_EQ(e.ListaErrori,
+            (Errori{"Record Bouquet errato: ", "Record Bouquet errato: a,b", "Record Bouquet errato: a,b,c,d",
+                    "Record Bouquet errato: Oltre,12000,03", "Record Bouquet errato: Ancora,12000,04"}));
   EXPECT_EQ(d->NumBouquets, 254);
   EXPECT_EQ(d->Bouquets[1].Nome, "Uno");
   EXPECT_EQ(d->Bouquets.size(), 255u);
@@ -84,14 +84,16 @@ TEST(CaricaBouquets, MalformedAndSurplusRowsAreListedAndDropped) {
 
 TEST(CaricaBouquets, FaultySatelliteLinesSetTheErrorFlag) {
   std::string file = "Bad,1,SAT=1\r\nAnche,SAT=\r\n";
-  for (int s = 0; s < 27; ++s) file += "S" + std::to_string(s) + ",x,SAT=" + static_cast<char>('A' + s % 26) + "\r\n";
+  for (int s = 0; s < 27; ++s)
+    file += "S" + std::to_string(s) + ",x,SAT=" + static_cast<char>('A' + s % 26) + "\r\n";
   file += "a,b\r\n";
   auto d = std::make_unique<Dati>();
   const EsitoBouquets e = LeggiBouquets(*d, file);
   EXPECT_TRUE(e.Errore);
-  EXPECT_EQ(e.ListaErrori, (Errori{"Codice satellite non compreso tra A e Z Bad,1,SAT=1",
-                                   "Codice satellite non compreso tra A e Z Anche,SAT=", "Troppi satelliti, max 25)",
-                                   "Troppi satelliti, max 25)", "Record Bouquet errato: a,b"}));
+  EXPECT_EQ(e.ListaErrori,
+            (Errori{"Codice satellite non compreso tra A e Z Bad,1,SAT=1",
+                    "Codice satellite non compreso tra A e Z Anche,SAT=", "Troppi satelliti, max 25)",
+                    "Troppi satelliti, max 25)", "Record Bouquet errato: a,b"}));
   EXPECT_EQ(d->NumSatelliti, 25);
 }
 
@@ -119,7 +121,8 @@ TEST(TrovaBouquet, MatchesWithinThreeMegahertzAndLowerCodeWins) {
 
 TEST(AssegnaBouquet, NameAndCodeOrNessuno) {
   auto d = std::make_unique<Dati>();
-  ASSERT_FALSE(LeggiBouquets(*d, "S,1,SAT=A\nPacchetto Sport,11804,02\nM,2,SAT=b\nMinuscolo,11804,03\n").Errore);
+  ASSERT_FALSE(
+      LeggiBouquets(*d, "S,1,SAT=A\nPacchetto Sport,11804,02\nM,2,SAT=b\nMinuscolo,11804,03\n").Errore);
   MettiTransponder(*d, 1, 0, 11805);
   MettiTransponder(*d, 2, 1, 11804);  // "SAT B" is not "SAT b"
   d->Transponder[2].CodiceBouquet = "77";
@@ -133,7 +136,8 @@ TEST(AssegnaBouquet, NameAndCodeOrNessuno) {
 
 TEST(CaricaBouquets, AnyLineEndReadsTheSame) {
   for (const char* fine : {"\r\n", "\n", "\r"}) {
-    const std::string f = std::string("#c") + fine + "S,1,SAT=A" + fine + "B1,11000,02" + fine + "B2,12000,01";
+    const std::string f =
+        std::string("#c") + fine + "S,1,SAT=A" + fine + "B1,11000,02" + fine + "B2,12000,01";
     auto d = std::make_unique<Dati>();
     const EsitoBouquets e = LeggiBouquets(*d, f);
     EXPECT_EQ(e.ListaErrori, Errori{}) << int(fine[0]);
@@ -178,7 +182,8 @@ TEST(CaricaBouquets, DefaultFileHasTwoSatellites) {
   EXPECT_GE(d->NumBouquets, 20);
   for (int f : {11766, 11804, 12111}) EXPECT_NE(TrovaBouquet(*d, "SAT A", f), nullptr) << f;
   for (int b = 2; b <= d->NumBouquets; ++b)
-    EXPECT_LE(d->Bouquets[static_cast<std::size_t>(b - 1)].Codice, d->Bouquets[static_cast<std::size_t>(b)].Codice);
+    EXPECT_LE(d->Bouquets[static_cast<std::size_t>(b - 1)].Codice,
+              d->Bouquets[static_cast<std::size_t>(b)].Codice);
 }
 
 }  // namespace

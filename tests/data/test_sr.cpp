@@ -15,11 +15,12 @@ std::string Slot(const Dati& d, int k) { return d.TabellaSRInput.substr(static_c
 
 TEST(CaricaTabelleSR, InputLinesFillSlotsListAndCount) {
   auto d = std::make_unique<Dati>();
-  const EsitoSR e = LeggiTabelleSR(*d, "[INPUT]\r\n03=22000\r\n1 =27500\r\n09=6111\r\n07=0\r\n07=abc\r\n", false);
+  const EsitoSR e =
+      LeggiTabelleSR(*d, "[INPUT]\r\n03=22000\r\n1 =27500\r\n09=6111\r\n07=0\r\n07=abc\r\n", false);
   ASSERT_FALSE(e.FineProgramma);
   EXPECT_EQ(Slot(*d, 3), "22000\\");
   EXPECT_EQ(d->ListaSR[4], "22000");
-  EXPECT_EQ(Slot(*d, 1), "27500\\");  // a blank in column 2 still reads slot 1
+  EXPECT_EQ(Slot(*d, 1), "27500\\");   // a blank in column 2 still reads slot 1
   EXPECT_EQ(Slot(*d, 9), "6111\\\\");  // a short rate leaves the slot's last filler
   EXPECT_EQ(d->ListaSR[10], "6111");
   EXPECT_EQ(Slot(*d, 7), "\\\\\\\\\\\\");  // rates that read 0 are skipped
