@@ -2,7 +2,6 @@
 // rows end sorted by code when no satellite line is faulty.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 #include "data/Bouquets.h"
@@ -13,7 +12,8 @@ using namespace quorvin;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view testo(reinterpret_cast<const char*>(data), size);
-  auto d = std::make_unique<Dati>();
+  // One table set for every run: building a fresh one costs more than the read itself.
+  static Dati* const d = new Dati;
   const EsitoBouquets e = LeggiBouquets(*d, testo);
   if (d->NumBouquets < 0 || d->NumBouquets > MaxBouquets) std::abort();
   if (d->NumSatelliti < 0 || d->NumSatelliti > MaxSatelliti) std::abort();
