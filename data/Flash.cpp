@@ -157,8 +157,8 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
             int s = trovato;
             if (s == 0) {
               if (libero == 0) {
-                esito.Messaggi.push_back("Superato il numero di transponders gestibili" + TestoNumero(d.NumTransponder) +
-                                         "\ncollego i canali restanti sul transponder" + TestoNumero(d.NumTransponder));
+                esito.Messaggi.push_back("Superato il numero di transponders gestibili " + TestoNumero(d.NumTransponder) +
+                                         "\ncollego i canali restanti sul transponder " + TestoNumero(d.NumTransponder));
                 s = d.NumTransponder;
               } else {
                 s = libero;
