@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
-#include "data/Bouquets.h"
+#include "data/IndiceBouquet.h"
 #include "data/Codec.h"
 #include "data/File.h"
 #include "data/Preferiti.h"
@@ -85,13 +86,15 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
 
   if (!accoda) {
     // Every slot, so no channel of an earlier list survives beyond the new one.
-    for (int c = 1; c <= SlotCanali; ++c) d.Canali[static_cast<std::size_t>(c)].Svuota();
+    static_assert(sizeof(RecordCanale) == RecordCanale::Dimensione && std::is_trivially_copyable_v<RecordCanale>);
+    std::memset(static_cast<void*>(d.Canali.data() + 1), 0, SlotCanali * sizeof(RecordCanale));
     for (int t = 1; t <= SlotTransponder; ++t) d.Transponder[static_cast<std::size_t>(t)].Record.Svuota();
     d.BloccoPreferiti.assign(LunghezzaPreferitiIniziale, '\0');
   }
 
   int n = Accoda;
   int tcs = 0;
+  const IndiceBouquet bouquet(d);
   // New slot of each transponder number of the image: the first mapping made for it counts.
   std::array<int, 256> mappa;
   mappa.fill(-1);
@@ -168,7 +171,7 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
             if (mappa[static_cast<std::size_t>(i)] < 0) mappa[static_cast<std::size_t>(i)] = s;
           }
         }
-        for (int t = 1; t <= d.NumTransponder; ++t) AssegnaBouquet(d, t);
+        for (int t = 1; t <= d.NumTransponder; ++t) bouquet.Assegna(d, t);
       } else if (!accoda) {
         PosizionePreferiti pos;
         if (!TrovaPreferiti(blocco, P, dim, pos)) continue;

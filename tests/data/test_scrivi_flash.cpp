@@ -103,7 +103,7 @@ TEST(ScriviFlash, EachLayoutLoadsBackWhatWasWritten) {
     CaricaFlash(*letti, img, 0);
     for (std::size_t i = 1; i <= SlotCanali; ++i) ASSERT_EQ(letti->Canali[i], d->Canali[i]) << i;
     for (std::size_t t = 1; t <= SlotTransponder; ++t) ASSERT_EQ(letti->Transponder[t].Record, d->Transponder[t].Record);
-    const auto& sup = SezioniRealistiche(layout)[layout == 2 ? 3 : 2];
+    const auto sup = SezioniRealistiche(layout)[layout == 2 ? 3 : 2];
     if (layout == 2) {
       EXPECT_EQ(letti->BloccoPreferiti, c.Preferiti);
       EXPECT_EQ(letti->Preferiti.Label1[3], "NOTIZIE");

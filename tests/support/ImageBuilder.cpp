@@ -44,7 +44,7 @@ ImageBuilder& ImageBuilder::Voce(int blocco, int voce, std::uint16_t valore) {
 }
 
 ImageBuilder& ImageBuilder::Scrivi(int blocco, std::size_t offset, std::string_view byte) {
-  if (offset >= DimensioneBlocco) return *this;
+  if (offset >= DimensioneBlocco || byte.empty()) return *this;
   const std::size_t n = std::min(byte.size(), DimensioneBlocco - offset);
   std::memcpy(img_.data() + Base(blocco) + offset, byte.data(), n);
   return *this;
