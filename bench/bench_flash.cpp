@@ -18,14 +18,15 @@ const std::string& Immagine() {
 // Tables as at start-up, with a bouquet table of the usual size.
 std::unique_ptr<Dati> Tabelle() {
   auto d = prova::NuoviDati(2);
-  const char* const frequenze[] = {"11766", "11804", "12111", "10719", "10834", "10892", "10949", "11013", "11137", "11240",
-                                   "11373", "11585", "11642", "12015", "12380", "10744", "10818", "10891", "11156", "11303",
-                                   "11494", "11719", "12070", "12363", "12604"};
+  const char* const frequenze[] = {"11766", "11804", "12111", "10719", "10834", "10892", "10949",
+                                   "11013", "11137", "11240", "11373", "11585", "11642", "12015",
+                                   "12380", "10744", "10818", "10891", "11156", "11303", "11494",
+                                   "11719", "12070", "12363", "12604"};
   for (const char* f : frequenze) {
     ++d->NumBouquets;
     d->Bouquets[static_cast<std::size_t>(d->NumBouquets)] = {"Pacchetto " + std::string(f), f,
-                                                            d->NumBouquets <= 15 ? "SAT A" : "SAT B",
-                                                            std::to_string(10 + d->NumBouquets)};
+                                                             d->NumBouquets <= 15 ? "SAT A" : "SAT B",
+                                                             std::to_string(10 + d->NumBouquets)};
   }
   return d;
 }
@@ -38,7 +39,8 @@ void CopiaImmagine(benchmark::State& state) {
     benchmark::DoNotOptimize(dest.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(img.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(img.size()));
 }
 BENCHMARK(CopiaImmagine);
 
@@ -51,7 +53,8 @@ void CaricaFlashLayout2(benchmark::State& state) {
     benchmark::DoNotOptimize(esito);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(img.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(img.size()));
 }
 BENCHMARK(CaricaFlashLayout2);
 
@@ -64,7 +67,8 @@ void ScriviFlashLayout2(benchmark::State& state) {
     benchmark::DoNotOptimize(esito);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(img.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(img.size()));
 }
 BENCHMARK(ScriviFlashLayout2);
 

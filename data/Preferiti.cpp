@@ -60,7 +60,8 @@ std::vector<std::string> CaricaFormPreferiti(Dati& d) {
       const unsigned v = LeggiBE16(reinterpret_cast<const Byte*>(pezzo.data() + i));
       if (v == 0) continue;
       if (v > static_cast<unsigned>(SlotCanali)) {
-        errori.push_back("CaricaFormPreferiti - Indice non compreso nell'intervallo (" + std::to_string(v) + ")");
+        errori.push_back("CaricaFormPreferiti - Indice non compreso nell'intervallo (" + std::to_string(v) +
+                         ")");
         continue;
       }
       const Byte* nome = d.Canali[v].b.data();
@@ -109,7 +110,8 @@ void SalvaListaPreferiti(Dati& d, int Lista) {
 }
 
 std::string CompattaPreperiti(Dati& d, int Lista, int Posizione) {
-  if (Lista < 0 || Lista > 7) return "Errore in CompattaPreperiti Lista " + std::to_string(Lista) + " inesistente";
+  if (Lista < 0 || Lista > 7)
+    return "Errore in CompattaPreperiti Lista " + std::to_string(Lista) + " inesistente";
   if (Posizione < 0) Posizione = 0;
   const Tratto l = Estensione(d.BloccoPreferiti, Lista);
   const std::size_t p = l.inizio + 2 * static_cast<std::size_t>(Posizione);

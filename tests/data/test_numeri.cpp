@@ -39,7 +39,8 @@ TEST(LeggiNumero, GivesTheValueStrtodGives) {
     }
     EXPECT_EQ(LeggiNumero(s), std::strtod(s.c_str(), nullptr)) << s;
   }
-  for (const char* s : {"0.1", "2.675", "9007199254740993", "9007199254740992.5", "0.0000000000000000000000001", "-0"})
+  for (const char* s :
+       {"0.1", "2.675", "9007199254740993", "9007199254740992.5", "0.0000000000000000000000001", "-0"})
     EXPECT_EQ(LeggiNumero(s), std::strtod(s, nullptr)) << s;
   EXPECT_TRUE(std::signbit(LeggiNumero("-0")));
 }
