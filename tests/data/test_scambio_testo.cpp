@@ -97,6 +97,27 @@ TEST(ScambioTesto, LayoutOfNamesCodesAndShiftedFec) {
   EXPECT_EQ(letto.BloccoPreferiti, std::string(2291, '\0'));
 }
 
+TEST(ScambioTesto, SymbolRateColumnShowsTheTableSlot) {
+  struct Caso {
+    Byte codice;
+    const char* colonne;
+    Byte letto;
+  } casi[] = {{1, "30000", 1}, {3, "4000\\", 3}, {4, "06000", 0}, {15, "\\\\\\\\\\", 5}, {200, "     ", 0}};
+  for (const Caso& c : casi) {
+    Dati d = DatiVuoti();
+    d.TabellaSRInput.replace(24, 6, " 6000\\");
+    d.NumTransponder = 1;
+    d.Transponder[1].Record = scambio::Transponder(10827, 0, 1, 1, 1, c.codice, 0);
+    const std::string file = EsportaTesto(d);
+    const std::size_t riga = file.find("001 10827");
+    ASSERT_NE(riga, std::string::npos);
+    EXPECT_EQ(file.substr(riga + 28, 5), c.colonne) << int(c.codice);
+    const EsitoTesto e = LeggiTesto(file, d, "");
+    ASSERT_TRUE(e.Completo());
+    EXPECT_EQ(e.Import.Transponder[1].Record.CodiceSR(), c.letto) << int(c.codice);
+  }
+}
+
 TEST(ScambioTesto, EncryptionCodesReadBackAsTheEditorStoresThem) {
   struct Caso {
     Byte scritto;
