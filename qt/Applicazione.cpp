@@ -7,19 +7,20 @@
 
 namespace quorvin {
 
-Applicazione::Applicazione(const std::string& cartella)
-    : dati_(std::make_unique<Dati>()), servizi_(TitoloApplicazione) {
+Applicazione::Applicazione(const std::string& cartella, std::unique_ptr<ServiziQt> servizi)
+    : dati_(std::make_unique<Dati>()),
+      servizi_(servizi ? std::move(servizi) : std::make_unique<ServiziQt>(TitoloApplicazione)) {
   dati_->CartellaProgramma = cartella;
-  form_ = std::make_unique<CopiaTCSTPT>(*dati_, servizi_);
+  form_ = std::make_unique<CopiaTCSTPT>(*dati_, *servizi_);
   finestra_ = std::make_unique<FinestraPrincipale>(*form_);
-  servizi_.ImpostaFinestra(finestra_.get());
+  servizi_->ImpostaFinestra(finestra_.get());
 }
 
-Applicazione::~Applicazione() { servizi_.ImpostaFinestra(nullptr); }
+Applicazione::~Applicazione() { servizi_->ImpostaFinestra(nullptr); }
 
 bool Applicazione::Avvia() {
   form_->Form_Load();
-  return !servizi_.TerminazioneRichiesta() && !form_->Chiuso();
+  return !servizi_->TerminazioneRichiesta() && !form_->Chiuso();
 }
 
 void CaricaTraduzioni() {

@@ -16,20 +16,21 @@ inline constexpr const char* TitoloApplicazione = "Quorvin";
 class Applicazione {
  public:
   // `cartella` is the program folder, where the settings files live.
-  explicit Applicazione(const std::string& cartella);
+  // `servizi` replaces the Qt services (the tests answer the dialogs with their own).
+  explicit Applicazione(const std::string& cartella, std::unique_ptr<ServiziQt> servizi = nullptr);
   ~Applicazione();
 
   // Form_Load: shows the window and reads "Bouquets.txt". False when the program ended there.
   bool Avvia();
 
   Dati& dati() { return *dati_; }
-  ServiziQt& servizi() { return servizi_; }
+  ServiziQt& servizi() { return *servizi_; }
   CopiaTCSTPT& form() { return *form_; }
   FinestraPrincipale& finestra() { return *finestra_; }
 
  private:
   std::unique_ptr<Dati> dati_;
-  ServiziQt servizi_;
+  std::unique_ptr<ServiziQt> servizi_;
   std::unique_ptr<CopiaTCSTPT> form_;
   std::unique_ptr<FinestraPrincipale> finestra_;
 };
