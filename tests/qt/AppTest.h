@@ -1,18 +1,13 @@
 #pragma once
-// The QApplication of the Qt tests, made on first use (the tests use GoogleTest's main).
+// The QApplication of the Qt tests, made on first use (the tests use GoogleTest's main) and
+// destroyed when the tests end, before the program's own exit handlers run.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 
 namespace quorvin {
 
-inline QApplication& AppTest() {
-  static int argc = 1;
-  static char nome[] = "test_qt";
-  static char* argv[] = {nome, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+QApplication& AppTest();
 
 // Lets queued refreshes and posted events run.
 inline void Elabora() {
