@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QToolBar>
+#include <memory>
 
 #include "qt/ControlliQt.h"
 #include "qt/MenuQt.h"
@@ -63,10 +64,19 @@ FinestraPrincipale::~FinestraPrincipale() {
   form_.Finestra.ImpostaOsservatore({});
 }
 
-QGroupBox* FinestraPrincipale::NuovoFrame(Frame& frame, QWidget* padre) {
+QGroupBox* FinestraPrincipale::NuovoFrame(Frame& frame, QWidget* padre, std::function<void(QGroupBox*)> contenuto) {
   auto* g = new QGroupBox(padre);
-  LegaFrame(*g, frame);
   frame_.emplace_back(&frame, g);
+  if (!contenuto) {
+    LegaFrame(*g, frame);
+    return g;
+  }
+  auto costruito = std::make_shared<bool>(false);
+  LegaFrame(*g, frame, [g, &frame, costruito, contenuto = std::move(contenuto)] {
+    if (*costruito || !frame.Visible()) return;
+    *costruito = true;
+    contenuto(g);
+  });
   return g;
 }
 
@@ -117,56 +127,58 @@ void FinestraPrincipale::CostruisciArea() {
 
   auto pulsante = [](CommandButton& b, QWidget* padre) { LegaPulsante(*new QPushButton(padre), b); };
 
-  QGroupBox* errori = NuovoFrame(f.FrameErrori, area_);
-  LegaListBox(*new QListWidget(errori), f.ListaErrori);
-  pulsante(f.Command7, errori);
-
-  QGroupBox* stampa = NuovoFrame(f.SelezioneStampa, area_);
-  pulsante(f.Command5, stampa);
-  pulsante(f.Command6, stampa);
-
-  QGroupBox* sdx = NuovoFrame(f.FinestraSDX, area_);
-  pulsante(f.Scarica, sdx);
-  pulsante(f.Annulla3, sdx);
-
-  QGroupBox* frame8 = NuovoFrame(f.Frame8, area_);
-  NuovoFrame(f.Frame9, frame8);
-  NuovoFrame(f.Frame10, frame8);
-  pulsante(f.Command3, frame8);
-  pulsante(f.Command4, frame8);
-
-  QGroupBox* riorganizza = NuovoFrame(f.RiorganizzaLista, area_);
-  pulsante(f.Continua, riorganizza);
-  pulsante(f.Annulla2, riorganizza);
-
-  QGroupBox* frame4 = NuovoFrame(f.Frame4, area_);
-  QGroupBox* frame6 = NuovoFrame(f.Frame6, frame4);
-  for (int i = 0; i < f.Option1.Count(); ++i) LegaOpzione(*new QRadioButton(frame6), f.Option1[i]);
-
-  QGroupBox* frame7 = NuovoFrame(f.Frame7, area_);
-  Registra(frame7, f.Frame7);
-  LegaListBox(*new QListWidget(frame7), f.ListaCanali);
-  pulsante(f.Command1, frame7);
-  pulsante(f.Command2, frame7);
-
-  QGroupBox* frame2 = NuovoFrame(f.Frame2, area_);
-  Registra(frame2, f.Frame2);
-  for (Label* l : {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label12, &f.NomeOutput})
-    LegaLabel(*new QLabel(frame2), *l);
-  for (TextBox& t : f.Text2) {
-    auto* e = new QLineEdit(frame2);
-    e->setReadOnly(true);
-    LegaTextBox(*e, t);
-  }
-
-  QGroupBox* circa = NuovoFrame(f.Circa, area_);
-  Registra(circa, f.Circa);
-  auto* immagine = new QLabel(circa);
-  immagine->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
-  LegaControllo(*immagine, f.Picture1);
-  auto* label6 = new QLabel(circa);
-  label6->setWordWrap(true);
-  LegaLabel(*label6, f.Label6);
+  // Dialogs and panels are hidden at start: their contents are built when first shown.
+  NuovoFrame(f.FrameErrori, area_, [&f, pulsante](QGroupBox* g) {
+    LegaListBox(*new QListWidget(g), f.ListaErrori);
+    pulsante(f.Command7, g);
+  });
+  NuovoFrame(f.SelezioneStampa, area_, [&f, pulsante](QGroupBox* g) {
+    pulsante(f.Command5, g);
+    pulsante(f.Command6, g);
+  });
+  NuovoFrame(f.FinestraSDX, area_, [&f, pulsante](QGroupBox* g) {
+    pulsante(f.Scarica, g);
+    pulsante(f.Annulla3, g);
+  });
+  NuovoFrame(f.Frame8, area_, [this, &f, pulsante](QGroupBox* g) {
+    NuovoFrame(f.Frame9, g);
+    NuovoFrame(f.Frame10, g);
+    pulsante(f.Command3, g);
+    pulsante(f.Command4, g);
+  });
+  NuovoFrame(f.RiorganizzaLista, area_, [&f, pulsante](QGroupBox* g) {
+    pulsante(f.Continua, g);
+    pulsante(f.Annulla2, g);
+  });
+  NuovoFrame(f.Frame4, area_, [this, &f](QGroupBox* g) {
+    QGroupBox* frame6 = NuovoFrame(f.Frame6, g);
+    for (int i = 0; i < f.Option1.Count(); ++i) LegaOpzione(*new QRadioButton(frame6), f.Option1[i]);
+  });
+  Registra(NuovoFrame(f.Frame7, area_, [&f, pulsante](QGroupBox* g) {
+             LegaListBox(*new QListWidget(g), f.ListaCanali);
+             pulsante(f.Command1, g);
+             pulsante(f.Command2, g);
+           }),
+           f.Frame7);
+  Registra(NuovoFrame(f.Frame2, area_, [&f](QGroupBox* g) {
+             for (Label* l : {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label12, &f.NomeOutput})
+               LegaLabel(*new QLabel(g), *l);
+             for (TextBox& t : f.Text2) {
+               auto* e = new QLineEdit(g);
+               e->setReadOnly(true);
+               LegaTextBox(*e, t);
+             }
+           }),
+           f.Frame2);
+  Registra(NuovoFrame(f.Circa, area_, [&f](QGroupBox* g) {
+             auto* immagine = new QLabel(g);
+             immagine->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
+             LegaControllo(*immagine, f.Picture1);
+             auto* label6 = new QLabel(g);
+             label6->setWordWrap(true);
+             LegaLabel(*label6, f.Label6);
+           }),
+           f.Circa);
 
   // Panels and dialogs lie over the grid.
   for (const auto& [frame, widget] : frame_)

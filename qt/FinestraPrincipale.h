@@ -2,6 +2,7 @@
 // The Qt face of the main window: mirrors the form's control models and turns the user's
 // actions into the form's handlers.
 #include <QMainWindow>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -36,8 +37,8 @@ class FinestraPrincipale : public QMainWindow {
   void CostruisciArea();
   void ApplicaFinestra();
   void ApplicaDialogo();
-  // A frame and the controls inside it.
-  QGroupBox* NuovoFrame(Frame& frame, QWidget* padre);
+  // The face of a frame; `contenuto` builds the controls inside it when it is first shown.
+  QGroupBox* NuovoFrame(Frame& frame, QWidget* padre, std::function<void(QGroupBox*)> contenuto = {});
   void Registra(QWidget* w, Controllo& c) { principali_.emplace_back(w, &c); }
 
   CopiaTCSTPT& form_;
