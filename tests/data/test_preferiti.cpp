@@ -62,10 +62,15 @@ TEST(CaricaFormPreferiti, ListsItemsOfUsedSlotsOnly) {
 
 TEST(CaricaFormPreferiti, ARepeatedListIsDropped) {
   auto d = ConCanali(30);
-  d->BloccoPreferiti =
-      BloccoPreferiti(Liste{std::vector<int>{1}, std::vector<int>{2, 3}, std::vector<int>{2, 3}, std::vector<int>{4}, {}, {},
-                            std::vector<int>{6}, std::vector<int>{7}},
-                      {"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7"});
+  d->BloccoPreferiti = BloccoPreferiti(Liste{std::vector<int>{1},
+                                             std::vector<int>{2, 3},
+                                             std::vector<int>{2, 3},
+                                             std::vector<int>{4},
+                                             {},
+                                             {},
+                                             std::vector<int>{6},
+                                             std::vector<int>{7}},
+                                       {"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7"});
   // What follows the eight lists becomes the eighth after the drop.
   d->BloccoPreferiti[2048] = 0;
   d->BloccoPreferiti[2049] = 9;
@@ -123,7 +128,8 @@ TEST(SalvaListaPreferiti, StoresAtMost128EntriesInsideItsList) {
   d->BloccoPreferiti = std::string(300, '\x11');
   d->Preferiti.List1[1] = {"0005"};
   SalvaListaPreferiti(*d, 1);
-  EXPECT_EQ(d->BloccoPreferiti, std::string(256, '\x11') + std::string("\x00\x05", 2) + std::string(42, '\0'));
+  EXPECT_EQ(d->BloccoPreferiti,
+            std::string(256, '\x11') + std::string("\x00\x05", 2) + std::string(42, '\0'));
   // Nothing happens without a block or for a list that does not exist.
   d->BloccoPreferiti.clear();
   SalvaListaPreferiti(*d, 1);
@@ -166,7 +172,8 @@ TEST(CompattaPreperiti, RemovesOneEntryOfOneList) {
 TEST(SpostaPreferiti, ShiftsEntriesAboveDaUpToTheFirstZero) {
   auto d = NuoviDati();
   std::vector<int> piena(128, 50);
-  d->BloccoPreferiti = BloccoPreferiti(Liste{std::vector<int>{5, 10, 11, 0, 30}, piena, std::vector<int>{60}}, {});
+  d->BloccoPreferiti =
+      BloccoPreferiti(Liste{std::vector<int>{5, 10, 11, 0, 30}, piena, std::vector<int>{60}}, {});
   EXPECT_EQ(SpostaPreferiti(*d, 10, 2), 0);
   EXPECT_EQ(Lista(*d, 0, 5), (std::vector<int>{5, 10, 13, 0, 30}));
   EXPECT_EQ(Lista(*d, 1, 128), std::vector<int>(128, 52));

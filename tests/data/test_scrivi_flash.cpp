@@ -102,13 +102,15 @@ TEST(ScriviFlash, EachLayoutLoadsBackWhatWasWritten) {
     auto letti = NuoviDati(layout);
     CaricaFlash(*letti, img, 0);
     for (std::size_t i = 1; i <= SlotCanali; ++i) ASSERT_EQ(letti->Canali[i], d->Canali[i]) << i;
-    for (std::size_t t = 1; t <= SlotTransponder; ++t) ASSERT_EQ(letti->Transponder[t].Record, d->Transponder[t].Record);
-    const auto& sup = SezioniRealistiche(layout)[layout == 2 ? 3 : 2];
+    for (std::size_t t = 1; t <= SlotTransponder; ++t)
+      ASSERT_EQ(letti->Transponder[t].Record, d->Transponder[t].Record);
+    const auto sup = SezioniRealistiche(layout)[layout == 2 ? 3 : 2];
     if (layout == 2) {
       EXPECT_EQ(letti->BloccoPreferiti, c.Preferiti);
       EXPECT_EQ(letti->Preferiti.Label1[3], "NOTIZIE");
     } else {
-      EXPECT_EQ(Record(img, sup.Blocco, sup.P, 36 + sup.Dimensione), Record(vuota, sup.Blocco, sup.P, 36 + sup.Dimensione));
+      EXPECT_EQ(Record(img, sup.Blocco, sup.P, 36 + sup.Dimensione),
+                Record(vuota, sup.Blocco, sup.P, 36 + sup.Dimensione));
       EXPECT_EQ(d->SezioniPreferiti, 0);
     }
   }
@@ -185,7 +187,8 @@ TEST(ScriviFlash, TransponderWritesStopAtTheSectionSize) {
   ib.Sezione(1, 16 + 36 + 120, "Altro", 4, "abcd");
   ib.Sezione(2, 65536 - 36 - 18, "TPT", 120);  // one record fits in the block
   auto d = NuoviDati(2);
-  for (std::size_t t = 1; t <= 20; ++t) d->Transponder[t].Record = TransponderMHz(10700 + 10 * static_cast<int>(t), true, 0);
+  for (std::size_t t = 1; t <= 20; ++t)
+    d->Transponder[t].Record = TransponderMHz(10700 + 10 * static_cast<int>(t), true, 0);
   std::string img = ib.Immagine();
   const auto esito = ScriviFlash(*d, img);
   EXPECT_EQ(Record(img, 1, 16 + 36 + 9 * 12, 12), ByteDi(d->Transponder[10].Record));
@@ -296,7 +299,10 @@ class ScriviFlashFile : public ::testing::Test {
     percorso = (cartella / "flash.dat").string();
   }
   void TearDown() override { fs::remove_all(cartella); }
-  std::size_t File() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(cartella), fs::directory_iterator{})); }
+  std::size_t File() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(cartella), fs::directory_iterator{}));
+  }
   fs::path cartella;
   std::string percorso;
 };
