@@ -13,14 +13,6 @@
 
 namespace {
 
-QApplication& App() {
-  static int argc = 1;
-  static char nome[] = "bench";
-  static char* argv[] = {nome, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 void Elabora() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
@@ -47,7 +39,6 @@ std::string Cartella() {
 }
 
 void BM_FinestraVuota(benchmark::State& state) {
-  App();
   for (auto _ : state) {
     QMainWindow w;
     auto* t = new QTableView(&w);
@@ -63,7 +54,6 @@ void BM_FinestraVuota(benchmark::State& state) {
 BENCHMARK(BM_FinestraVuota)->Unit(benchmark::kMillisecond);
 
 void BM_AvvioConDemo(benchmark::State& state) {
-  App();
   for (auto _ : state) {
     quorvin::Applicazione a(Cartella(), std::make_unique<ServiziDemo>());
     a.Avvia();
@@ -76,4 +66,10 @@ BENCHMARK(BM_AvvioConDemo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

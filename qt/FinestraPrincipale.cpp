@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QToolBar>
+#include <map>
 #include <memory>
 
 #include "qt/ControlliQt.h"
@@ -25,8 +26,11 @@
 namespace quorvin {
 namespace {
 
-// Pictures of the toolbar's image keys, from the style's standard icons.
+// Pictures of the toolbar's image keys, from the style's standard icons (decoded once).
 QIcon IconaToolbar(const std::string& chiave) {
+  static std::map<std::string, QIcon> gia;
+  if (auto it = gia.find(chiave); it != gia.end()) return it->second;
+  QIcon& icona = gia[chiave];
   QStyle* s = QApplication::style();
   static const std::pair<const char*, QStyle::StandardPixmap> icone[] = {
       {"Open", QStyle::SP_DialogOpenButton},      {"Save", QStyle::SP_DialogSaveButton},
@@ -39,9 +43,10 @@ QIcon IconaToolbar(const std::string& chiave) {
       {"CLIP04", QStyle::SP_FileLinkIcon},         {"EYE1", QStyle::SP_FileDialogInfoView},
       {"MSGBOX01", QStyle::SP_DialogCloseButton},
   };
+  icona = s->standardIcon(QStyle::SP_FileIcon);
   for (const auto& [k, p] : icone)
-    if (chiave == k) return s->standardIcon(p);
-  return s->standardIcon(QStyle::SP_FileIcon);
+    if (chiave == k) icona = s->standardIcon(p);
+  return icona;
 }
 
 }  // namespace
