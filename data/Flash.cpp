@@ -1,0 +1,305 @@
+#include "data/Flash.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "data/Bouquets.h"
+#include "data/Codec.h"
+#include "data/File.h"
+#include "data/Preferiti.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr std::size_t Blocco = DimensioneBlocco;
+
+// Used entries of a block's section table, in table order.
+struct Voci {
+  std::array<std::size_t, 8> P{};
+  std::size_t n = 0;
+};
+Voci VociUsate(const Byte* blocco) {
+  Voci v;
+  for (int i = 0; i < 8; ++i) {
+    const auto p = static_cast<std::size_t>(WordToLong(blocco + 2 * i));
+    if (p != 0x0000 && p != 0xFFFF) v.P[v.n++] = p;
+  }
+  return v;
+}
+
+enum class Tipo { Altro, TCS, TPT, Support };
+// A header whose name and size do not lie inside the block is not a section.
+Tipo TipoSezione(const Byte* blocco, std::size_t P) {
+  if (P + 12 > Blocco) return Tipo::Altro;
+  const char* nome = reinterpret_cast<const char*>(blocco + P);
+  if (std::memcmp(nome, "TCS", 3) == 0) return Tipo::TCS;
+  if (std::memcmp(nome, "TPT", 3) == 0) return Tipo::TPT;
+  if (std::memcmp(nome, "Support", 7) == 0) return Tipo::Support;
+  return Tipo::Altro;
+}
+
+std::size_t Dimensione(const Byte* blocco, std::size_t P) { return static_cast<std::size_t>(WordToLong(blocco + P + 10)); }
+
+int NumeroTPT(std::size_t dimensione) {
+  return static_cast<int>(std::min<std::size_t>(dimensione / RecordTransponder::Dimensione, SlotTransponder));
+}
+
+int MassimoSlotUsato(const Dati& d) {
+  for (int t = SlotTransponder; t >= 1; --t)
+    if (CalcolaFrequenza(d.Transponder[static_cast<std::size_t>(t)].Record) != 0) return t;
+  return 0;
+}
+
+std::string TestoNumero(long long v) { return " " + std::to_string(v); }
+
+}  // namespace
+
+bool TrovaPreferiti(const Byte* blocco, std::size_t P, std::size_t dimensione, PosizionePreferiti& pos) {
+  static constexpr std::string_view nome = "config.pre";
+  const std::size_t inizio = P + DimensioneTestataSezione;
+  const std::size_t fine = std::min(inizio + dimensione, Blocco);
+  if (inizio >= fine) return false;
+  const std::string_view dati(reinterpret_cast<const char*>(blocco) + inizio, fine - inizio);
+  const std::size_t r = dati.find(nome);
+  if (r == std::string_view::npos) return false;
+  const std::size_t q = inizio + r;
+  const long long L = static_cast<long long>(dimensione) - static_cast<long long>(q + 21 - P);
+  if (L <= 0) return false;
+  pos.Inizio = q + 20;
+  pos.Lunghezza = static_cast<std::size_t>(L);
+  return pos.Inizio + pos.Lunghezza <= Blocco;
+}
+
+EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
+  if (immagine.size() != DimensioneImmagine) {
+    std::string pieno(immagine.substr(0, DimensioneImmagine));
+    pieno.resize(DimensioneImmagine, '\0');
+    return CaricaFlash(d, pieno, Accoda);
+  }
+  EsitoCaricaFlash esito;
+  if (Accoda < 0) Accoda = 0;
+  const bool accoda = Accoda != 0;
+  const int limite = std::clamp<int>(d.NumCanali, 0, SlotCanali);
+
+  if (!accoda) {
+    // Every slot, so no channel of an earlier list survives beyond the new one.
+    for (int c = 1; c <= SlotCanali; ++c) d.Canali[static_cast<std::size_t>(c)].Svuota();
+    for (int t = 1; t <= SlotTransponder; ++t) d.Transponder[static_cast<std::size_t>(t)].Record.Svuota();
+    d.BloccoPreferiti.assign(LunghezzaPreferitiIniziale, '\0');
+  }
+
+  int n = Accoda;
+  int tcs = 0;
+  // New slot of each transponder number of the image: the first mapping made for it counts.
+  std::array<int, 256> mappa;
+  mappa.fill(-1);
+
+  for (std::size_t b = 0; b < 8; ++b) {
+    const Byte* blocco = reinterpret_cast<const Byte*>(immagine.data()) + b * Blocco;
+    const Voci voci = VociUsate(blocco);
+    for (std::size_t v = 0; v < voci.n; ++v) {
+      const std::size_t P = voci.P[v];
+      const Tipo tipo = TipoSezione(blocco, P);
+      if (tipo == Tipo::Altro) continue;
+      const std::size_t dim = Dimensione(blocco, P);
+      const std::size_t dati = P + DimensioneTestataSezione;
+
+      if (tipo == Tipo::TCS) {
+        ++tcs;
+        if (tcs > 1 && n >= limite) continue;
+        const std::size_t record = dim / RecordCanale::Dimensione;
+        for (std::size_t k = 0; k < record; ++k) {
+          const std::size_t a = dati + RecordCanale::Dimensione * k;
+          if (a >= Blocco) break;  // nothing of this record is in the block
+          if (++n > limite) {
+            --n;
+            break;
+          }
+          RecordCanale& c = d.Canali[static_cast<std::size_t>(n)];
+          const std::size_t presenti = std::min(RecordCanale::Dimensione, Blocco - a);
+          std::memcpy(c.b.data(), blocco + a, presenti);
+          std::fill(c.b.begin() + static_cast<std::ptrdiff_t>(presenti), c.b.end(), Byte{' '});
+          if (c.b[0] == 0) c.Svuota();
+        }
+      } else if (tipo == Tipo::TPT) {
+        const int record = NumeroTPT(dim);
+        auto LeggiRecord = [&](int i) {
+          RecordTransponder r;
+          const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(i - 1);
+          if (a + RecordTransponder::Dimensione <= Blocco) std::memcpy(r.b.data(), blocco + a, RecordTransponder::Dimensione);
+          return r;
+        };
+        if (!accoda) {
+          d.NumTransponder = static_cast<std::int16_t>(record);
+          for (int i = 1; i <= record; ++i) d.Transponder[static_cast<std::size_t>(i)].Record = LeggiRecord(i);
+        } else {
+          // No transponder already loaded may fall out of the list.
+          d.NumTransponder = static_cast<std::int16_t>(std::max(MassimoSlotUsato(d), record));
+          for (int i = 1; i <= record; ++i) {
+            const RecordTransponder rec = LeggiRecord(i);
+            const std::int32_t f = CalcolaFrequenza(rec);
+            if (f == 0) continue;
+            int libero = 0, trovato = 0;
+            for (int s = 1; s <= d.NumTransponder; ++s) {
+              const RecordTransponder& r = d.Transponder[static_cast<std::size_t>(s)].Record;
+              const std::int32_t fs = CalcolaFrequenza(r);
+              if (fs == 0) {
+                if (libero == 0) libero = s;
+                continue;
+              }
+              if (fs - 3 < f && f < fs + 3 && r.Orizzontale() == rec.Orizzontale() && r.Satellite() == rec.Satellite()) {
+                trovato = s;
+                break;
+              }
+            }
+            int s = trovato;
+            if (s == 0) {
+              if (libero == 0) {
+                esito.Messaggi.push_back("Superato il numero di transponders gestibili " + TestoNumero(d.NumTransponder) +
+                                         "\ncollego i canali restanti sul transponder " + TestoNumero(d.NumTransponder));
+                s = d.NumTransponder;
+              } else {
+                s = libero;
+                d.Transponder[static_cast<std::size_t>(s)].Record = rec;
+              }
+            }
+            if (mappa[static_cast<std::size_t>(i)] < 0) mappa[static_cast<std::size_t>(i)] = s;
+          }
+        }
+        for (int t = 1; t <= d.NumTransponder; ++t) AssegnaBouquet(d, t);
+      } else if (!accoda) {
+        PosizionePreferiti pos;
+        if (!TrovaPreferiti(blocco, P, dim, pos)) continue;
+        d.BloccoPreferiti.assign(reinterpret_cast<const char*>(blocco + pos.Inizio), pos.Lunghezza);
+        auto errori = CaricaFormPreferiti(d);
+        esito.Messaggi.insert(esito.Messaggi.end(), errori.begin(), errori.end());
+      }
+    }
+  }
+
+  if (accoda) {
+    const int ultimo = UltimoCanale(d);
+    for (int c = Accoda + 1; c <= ultimo; ++c) {
+      RecordCanale& can = d.Canali[static_cast<std::size_t>(c)];
+      const int nuovo = mappa[can.Transponder()];
+      if (nuovo >= 0) can.SetTransponder(static_cast<Byte>(nuovo));
+    }
+  }
+  return esito;
+}
+
+EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
+  EsitoScriviFlash esito;
+  if (immagine.size() != DimensioneImmagine) {
+    esito.Errore = "l'immagine ha" + TestoNumero(static_cast<long long>(immagine.size())) + " byte invece di" +
+                   TestoNumero(static_cast<long long>(DimensioneImmagine));
+    return esito;
+  }
+  d.SezioniTCS = 0;
+  d.SezioniPreferiti = 0;
+  int n = 0;
+  const int numTP = std::clamp<int>(d.NumTransponder, 0, SlotTransponder);
+
+  for (std::size_t b = 0; b < 8; ++b) {
+    Byte* blocco = reinterpret_cast<Byte*>(immagine.data()) + b * Blocco;
+    const Voci voci = VociUsate(blocco);
+    for (std::size_t v = 0; v < voci.n; ++v) {
+      const std::size_t P = voci.P[v];
+      const Tipo tipo = TipoSezione(blocco, P);
+      if (tipo == Tipo::Altro) continue;
+      const std::size_t dim = Dimensione(blocco, P);
+      const std::size_t dati = P + DimensioneTestataSezione;
+
+      if (tipo == Tipo::TCS) {
+        ++d.SezioniTCS;
+        if (d.SezioniTCS > 1 && d.TipoFlash != 2) n = 0;
+        const bool ultima = v + 1 == voci.n;
+        const std::size_t prossima = ultima ? Blocco : voci.P[v + 1];
+        // The extent up to the next header, but no more records than the next load reads.
+        const std::size_t record = dim / RecordCanale::Dimensione;
+        static const RecordCanale vuoto{};
+        for (std::size_t k = 0; k < record; ++k) {
+          const std::size_t a = dati + RecordCanale::Dimensione * k;
+          if (ultima ? a > Blocco - 2 : a + RecordCanale::Dimensione > prossima) break;
+          ++n;
+          const RecordCanale& c = n <= SlotCanali ? d.Canali[static_cast<std::size_t>(n)] : vuoto;
+          std::memcpy(blocco + a, c.b.data(), std::min(RecordCanale::Dimensione, Blocco - a));
+        }
+      } else if (tipo == Tipo::TPT) {
+        const int record = static_cast<int>(dim / RecordTransponder::Dimensione);
+        int scritti = 0;
+        for (int t = 1; t <= numTP && t <= record; ++t) {
+          const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(t - 1);
+          if (a + RecordTransponder::Dimensione > Blocco) break;
+          std::memcpy(blocco + a, d.Transponder[static_cast<std::size_t>(t)].Record.b.data(), RecordTransponder::Dimensione);
+          scritti = t;
+        }
+        int esclusi = 0;
+        for (int t = scritti + 1; t <= numTP; ++t)
+          if (!d.Transponder[static_cast<std::size_t>(t)].Record.Vuoto()) ++esclusi;
+        esito.TranspondersEsclusi = std::max(esito.TranspondersEsclusi, esclusi);
+      } else if (d.TipoFlash == 2) {
+        PosizionePreferiti pos;
+        if (!TrovaPreferiti(blocco, P, dim, pos)) continue;
+        char* zona = reinterpret_cast<char*>(blocco + pos.Inizio);
+        if (d.BloccoPreferiti.empty()) {
+          // Keep the image's favourites in the tables and empty its lists, names kept.
+          d.BloccoPreferiti.assign(zona, pos.Lunghezza);
+          std::memset(zona, 0, std::min<std::size_t>(2048, pos.Lunghezza));
+        } else {
+          auto errori = CaricaFormPreferiti(d);
+          esito.Messaggi.insert(esito.Messaggi.end(), errori.begin(), errori.end());
+          std::string& bp = d.BloccoPreferiti;
+          for (int k = 0; k < 8; ++k) {
+            const std::string& nome = d.Preferiti.Label1[static_cast<std::size_t>(k)];
+            const long long p = PosizioneNomePreferiti(bp.size(), k);
+            for (long long i = 0; i < 8; ++i) {
+              if (p + i < 0 || p + i >= static_cast<long long>(bp.size())) continue;
+              bp[static_cast<std::size_t>(p + i)] = i < static_cast<long long>(nome.size()) ? nome[static_cast<std::size_t>(i)] : '\0';
+            }
+          }
+          const std::size_t copia = std::min(bp.size(), pos.Lunghezza);
+          std::memcpy(zona, bp.data(), copia);
+          std::memset(zona + copia, 0, pos.Lunghezza - copia);
+        }
+        d.SezioniPreferiti = 1;
+      }
+    }
+  }
+  esito.Scritta = true;
+  return esito;
+}
+
+EsitoScriviFlash ScriviFlashSuFile(Dati& d, const std::string& percorso) {
+  EsitoScriviFlash esito;
+  std::string immagine, errore;
+  if (!LeggiFile(percorso, immagine, &errore)) {
+    esito.Errore = "Impossibile leggere il file " + percorso + ": " + errore;
+    return esito;
+  }
+  if (immagine.size() != DimensioneImmagine) {
+    esito.Errore = "Il file " + percorso + " ha" + TestoNumero(static_cast<long long>(immagine.size())) +
+                   " byte invece di" + TestoNumero(static_cast<long long>(DimensioneImmagine));
+    return esito;
+  }
+  // What the write changes in the tables, restored when the file cannot be replaced.
+  const std::string blocco = d.BloccoPreferiti;
+  const FinestraPreferitiDati finestra = d.Preferiti;
+  const std::int16_t tcs = d.SezioniTCS, pref = d.SezioniPreferiti;
+  esito = ScriviFlash(d, immagine);
+  if (esito.Scritta && !ScriviFileAtomico(percorso, immagine, &errore)) {
+    esito.Scritta = false;
+    esito.Errore = "Impossibile scrivere il file " + percorso + ": " + errore;
+  }
+  if (!esito.Scritta) {
+    d.BloccoPreferiti = blocco;
+    d.Preferiti = finestra;
+    d.SezioniTCS = tcs;
+    d.SezioniPreferiti = pref;
+  }
+  return esito;
+}
+
+}  // namespace quorvin

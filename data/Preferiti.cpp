@@ -1,0 +1,159 @@
+#include "data/Preferiti.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+#include "data/Codec.h"
+#include "data/Numeri.h"
+
+namespace quorvin {
+
+namespace {
+
+bool SoloNul(std::string_view s) { return s.find_first_not_of('\0') == std::string_view::npos; }
+
+// Bytes [inizio, fine) of list `lista` that the block really holds.
+struct Tratto {
+  std::size_t inizio = 0, fine = 0;
+};
+Tratto Estensione(const std::string& blocco, int lista) {
+  Tratto l;
+  l.inizio = static_cast<std::size_t>(lista) * DimensioneListaPreferiti;
+  l.fine = std::min(l.inizio + DimensioneListaPreferiti, blocco.size());
+  if (l.inizio > l.fine) l.inizio = l.fine;
+  return l;
+}
+
+unsigned Voce(const std::string& blocco, std::size_t p) {
+  return LeggiBE16(reinterpret_cast<const Byte*>(blocco.data() + p));
+}
+void SetVoce(std::string& blocco, std::size_t p, unsigned v) {
+  ScriviBE16(reinterpret_cast<Byte*>(blocco.data() + p), static_cast<std::uint16_t>(v));
+}
+
+}  // namespace
+
+std::vector<std::string> CaricaFormPreferiti(Dati& d) {
+  std::vector<std::string> errori;
+  const std::string& blocco = d.BloccoPreferiti;
+  if (SoloNul(blocco)) return errori;
+
+  std::string nuovo;
+  nuovo.reserve(blocco.size());
+  const std::string_view tutto(blocco);
+  std::string_view ultimo;
+  bool tenuto = false;
+  std::size_t letto = 0;
+  int w = 0;
+  while (w < 8) {
+    const std::string_view pezzo = tutto.substr(std::min(letto, tutto.size()), DimensioneListaPreferiti);
+    letto += pezzo.size();
+    // A repeated list is dropped; repeated empty lists are kept so the lists stay aligned.
+    if (tenuto && pezzo == ultimo && !SoloNul(pezzo)) continue;
+    nuovo.append(pezzo);
+    ultimo = pezzo;
+    tenuto = true;
+    auto& lista = d.Preferiti.List1[static_cast<std::size_t>(w)];
+    lista.clear();
+    d.Preferiti.ListIndex[static_cast<std::size_t>(w)] = -1;
+    for (std::size_t i = 0; i + 2 <= pezzo.size(); i += 2) {
+      const unsigned v = LeggiBE16(reinterpret_cast<const Byte*>(pezzo.data() + i));
+      if (v == 0) continue;
+      if (v > static_cast<unsigned>(SlotCanali)) {
+        errori.push_back("CaricaFormPreferiti - Indice non compreso nell'intervallo (" + std::to_string(v) + ")");
+        continue;
+      }
+      const std::string nome = d.Canali[v].Nome();
+      if (SoloNul(nome)) continue;
+      lista.push_back(Zeri(v, 4) + " " + nome.substr(0, nome.find('\0')));
+    }
+    ++w;
+  }
+  nuovo.append(tutto.substr(std::min(letto, tutto.size())));
+  d.BloccoPreferiti = std::move(nuovo);
+
+  const std::string& b = d.BloccoPreferiti;
+  for (int k = 0; k < 8; ++k) {
+    std::string nome;
+    const long long p = PosizioneNomePreferiti(b.size(), k);
+    for (long long i = p; i < p + 8; ++i) {
+      if (i < 0 || i >= static_cast<long long>(b.size())) continue;
+      const char c = b[static_cast<std::size_t>(i)];
+      if (c == '\0') break;
+      nome += c;
+    }
+    d.Preferiti.Label1[static_cast<std::size_t>(k)] = nome;
+  }
+  return errori;
+}
+
+void SalvaListaPreferiti(Dati& d, int Lista) {
+  if (d.BloccoPreferiti.empty() || Lista < 0 || Lista > 7) return;
+  const auto& voci = d.Preferiti.List1[static_cast<std::size_t>(Lista)];
+  std::string lista(DimensioneListaPreferiti, '\0');
+  const std::size_t n = std::min(voci.size(), static_cast<std::size_t>(VociListaPreferiti));
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string due = NumToWord(std::string_view(voci[i]).substr(0, 4));
+    lista[2 * i] = due[0];
+    lista[2 * i + 1] = due[1];
+  }
+  if (n > 0) d.Preferiti.ListIndex[static_cast<std::size_t>(Lista)] = static_cast<int>(n) - 1;
+  const Tratto l = Estensione(d.BloccoPreferiti, Lista);
+  d.BloccoPreferiti.replace(l.inizio, l.fine - l.inizio, lista, 0, l.fine - l.inizio);
+}
+
+std::string CompattaPreperiti(Dati& d, int Lista, int Posizione) {
+  if (Lista < 0 || Lista > 7) return "Errore in CompattaPreperiti Lista " + std::to_string(Lista) + " inesistente";
+  if (Posizione < 0) Posizione = 0;
+  const Tratto l = Estensione(d.BloccoPreferiti, Lista);
+  const std::size_t p = l.inizio + 2 * static_cast<std::size_t>(Posizione);
+  if (Posizione >= VociListaPreferiti || p >= l.fine)
+    return "Errore in CompattaPreperiti Posizione " + std::to_string(Posizione) + " fuori dalla lista";
+  char* b = d.BloccoPreferiti.data();
+  if (p + 2 < l.fine) std::memmove(b + p, b + p + 2, l.fine - p - 2);
+  for (std::size_t i = std::max(p, l.fine >= 2 ? l.fine - 2 : 0); i < l.fine; ++i) b[i] = '\0';
+  return {};
+}
+
+int SpostaPreferiti(Dati& d, int Da, int Quanti) {
+  if (d.BloccoPreferiti.empty()) return 0;
+  int tolte = 0;
+  for (int k = 0; k < 8; ++k) {
+    const Tratto l = Estensione(d.BloccoPreferiti, k);
+    for (std::size_t p = l.inizio; p + 2 <= l.fine;) {
+      const unsigned v = Voce(d.BloccoPreferiti, p);
+      if (v == 0) break;
+      if (static_cast<long long>(v) > Da) {
+        const long long nv = static_cast<long long>(v) + Quanti;
+        if (nv < 1 || nv > SlotCanali) {
+          // The channel would be beyond the list: drop the entry and look at the one moved up.
+          CompattaPreperiti(d, k, static_cast<int>((p - l.inizio) / 2));
+          ++tolte;
+          continue;
+        }
+        SetVoce(d.BloccoPreferiti, p, static_cast<unsigned>(nv));
+      }
+      p += 2;
+    }
+  }
+  return tolte;
+}
+
+void EliminaDaPreferiti(Dati& d, int Canale) {
+  if (d.BloccoPreferiti.empty()) return;
+  for (int k = 0; k < 8; ++k) {
+    const Tratto l = Estensione(d.BloccoPreferiti, k);
+    for (std::size_t p = l.inizio; p + 2 <= l.fine; p += 2) {
+      unsigned v = Voce(d.BloccoPreferiti, p);
+      if (v == 0) break;
+      if (static_cast<long long>(v) == Canale) {
+        CompattaPreperiti(d, k, static_cast<int>((p - l.inizio) / 2));
+        v = Voce(d.BloccoPreferiti, p);
+      }
+      if (static_cast<long long>(v) > Canale) SetVoce(d.BloccoPreferiti, p, v - 1);
+    }
+  }
+}
+
+}  // namespace quorvin

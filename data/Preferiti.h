@@ -1,0 +1,42 @@
+#pragma once
+// The favourites block ("config.pre" data) and its procedures. The block holds eight lists of
+// 128 big-endian channel numbers (256 bytes each) from its start, and eight 8-byte list names
+// placed relative to its end. The favourites window's working copy is `Dati::Preferiti`.
+#include <string>
+#include <vector>
+
+#include "data/Dati.h"
+
+namespace quorvin {
+
+constexpr std::size_t LunghezzaPreferitiIniziale = 2488;  // a load starts from this many NUL bytes
+constexpr std::size_t DimensioneListaPreferiti = 256;
+constexpr int VociListaPreferiti = 128;
+
+// 0-based offset of the name of list k (0..7) in a block of `lunghezza` bytes; negative when
+// the block is too short for it to start inside.
+inline long long PosizioneNomePreferiti(std::size_t lunghezza, int k) {
+  return static_cast<long long>(lunghezza) - 241 + 8LL * k;
+}
+
+// Fills the window lists and labels from the block and drops repeated non-empty lists from it.
+// Returns the failures to show, each "CaricaFormPreferiti - " followed by the description.
+// An empty or all-NUL block leaves the window as it is.
+std::vector<std::string> CaricaFormPreferiti(Dati& d);
+
+// Rebuilds block list `Lista` from the first 128 items of window list `Lista`.
+void SalvaListaPreferiti(Dati& d, int Lista);
+
+// Removes entry `Posizione` (0-based; negative counts as 0) of list `Lista`: later entries move
+// up and the last becomes 0. Returns "" or the failure to show ("Errore in CompattaPreperiti ...").
+std::string CompattaPreperiti(Dati& d, int Lista, int Posizione);
+
+// Adds `Quanti` to every entry above `Da`, each list up to its first 0 entry. An entry that
+// would leave 1..3996 is removed from its list instead. Returns the number of entries removed.
+int SpostaPreferiti(Dati& d, int Da, int Quanti);
+
+// Removes the entries equal to `Canale` and lowers those above it by one, each list up to its
+// first 0 entry. Of two adjacent entries of `Canale` the second one stays, lowered only if above.
+void EliminaDaPreferiti(Dati& d, int Canale);
+
+}  // namespace quorvin
