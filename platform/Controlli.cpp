@@ -1,0 +1,272 @@
+#include "platform/Controlli.h"
+
+#include <algorithm>
+
+namespace quorvin {
+
+void Label::SetCaption(std::string c) {
+  if (c == caption_) return;
+  caption_ = std::move(c);
+  Notifica();
+}
+
+// ---- TextBox
+
+void TextBox::SetText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  Notifica();
+  if (Change) Change();
+}
+
+void TextBox::Digita(int keyAscii) {
+  if (!Enabled()) return;
+  if (KeyPress) KeyPress(keyAscii);
+  if (keyAscii >= 32 && keyAscii <= 255) SetText(text_ + static_cast<char>(keyAscii));
+}
+
+void TextBox::PremiTasto(int keyCode, int shift) {
+  if (Enabled() && KeyDown) KeyDown(keyCode, shift);
+}
+
+void TextBox::SetFocus() {
+  ++focus_;
+  Notifica();
+}
+
+// ---- entries
+
+const std::string& ElencoVoci::List(int i) const {
+  if (i < 0 || i >= ListCount()) throw ErroreControllo(IndiceNonValido);
+  return voci_[static_cast<std::size_t>(i)];
+}
+
+void ElencoVoci::AddItem(std::string testo, int indice) {
+  if (indice < 0) indice = ListCount();
+  if (indice > ListCount()) throw ErroreControllo(IndiceNonValido);
+  voci_.insert(voci_.begin() + indice, std::move(testo));
+  VociCambiate(indice, -1);
+}
+
+void ElencoVoci::RemoveItem(int indice) {
+  if (indice < 0 || indice >= ListCount()) throw ErroreControllo(IndiceNonValido);
+  voci_.erase(voci_.begin() + indice);
+  VociCambiate(-1, indice);
+}
+
+void ElencoVoci::Clear() {
+  voci_.clear();
+  VociCambiate(-1, -2);
+}
+
+// ---- ComboBox
+
+void ComboBox::SetText(std::string t) {
+  int trovata = -1;
+  for (int i = 0; i < ListCount(); ++i) {
+    if (voci_[static_cast<std::size_t>(i)] == t) {
+      trovata = i;
+      break;
+    }
+  }
+  const bool cambiato = t != text_;
+  if (!cambiato && trovata == indice_) return;
+  text_ = std::move(t);
+  indice_ = trovata;
+  Notifica();
+  if (cambiato && Change) Change();
+}
+
+void ComboBox::SetListIndex(int i) {
+  if (i < -1 || i >= ListCount()) throw ErroreControllo(IndiceNonValido);
+  indice_ = i;
+  if (i >= 0 && text_ != voci_[static_cast<std::size_t>(i)]) {
+    text_ = voci_[static_cast<std::size_t>(i)];
+    if (Change) Change();
+  }
+  Notifica();
+  if (Click) Click();
+}
+
+void ComboBox::Scegli(int i) {
+  if (Enabled()) SetListIndex(i);
+}
+
+void ComboBox::TestoUtente(std::string t) {
+  if (Enabled()) SetText(std::move(t));
+}
+
+void ComboBox::Digita(int keyAscii) {
+  if (!Enabled()) return;
+  if (KeyPress) KeyPress(keyAscii);
+  if (keyAscii >= 32 && keyAscii <= 255) SetText(text_ + static_cast<char>(keyAscii));
+}
+
+void ComboBox::PremiTasto(int keyCode, int shift) {
+  if (Enabled() && KeyDown) KeyDown(keyCode, shift);
+}
+
+void ComboBox::VociCambiate(int inserita, int rimossa) {
+  if (rimossa == -2) {
+    indice_ = -1;
+  } else if (inserita >= 0 && indice_ >= inserita) {
+    ++indice_;
+  } else if (rimossa >= 0) {
+    if (indice_ == rimossa) indice_ = -1;
+    else if (indice_ > rimossa) --indice_;
+  }
+  Notifica();
+}
+
+// ---- ListBox
+
+void ListBox::SetListIndex(int i) {
+  if (i < -1 || i >= ListCount()) throw ErroreControllo(IndiceNonValido);
+  indice_ = i;
+  if (!multi_) {
+    std::fill(selezionate_.begin(), selezionate_.end(), char{0});
+    if (i >= 0) selezionate_[static_cast<std::size_t>(i)] = 1;
+  }
+  Notifica();
+  if (Click) Click();
+}
+
+bool ListBox::Selected(int i) const {
+  if (i < 0 || i >= ListCount()) throw ErroreControllo(IndiceNonValido);
+  return selezionate_[static_cast<std::size_t>(i)] != 0;
+}
+
+void ListBox::SetSelected(int i, bool s) {
+  if (i < 0 || i >= ListCount()) throw ErroreControllo(IndiceNonValido);
+  if (!multi_) {
+    if (s) {
+      SetListIndex(i);
+    } else if (indice_ == i) {
+      selezionate_[static_cast<std::size_t>(i)] = 0;
+      indice_ = -1;
+      Notifica();
+    }
+    return;
+  }
+  selezionate_[static_cast<std::size_t>(i)] = s ? 1 : 0;
+  Notifica();
+}
+
+int ListBox::SelCount() const {
+  int n = 0;
+  for (char s : selezionate_) n += s != 0 ? 1 : 0;
+  return n;
+}
+
+void ListBox::SetList(int i, std::string testo) {
+  if (i < 0 || i >= ListCount()) throw ErroreControllo(IndiceNonValido);
+  voci_[static_cast<std::size_t>(i)] = std::move(testo);
+  Notifica();
+}
+
+void ListBox::SetTopIndex(int i) {
+  if (i < 0 || (i >= ListCount() && ListCount() > 0)) throw ErroreControllo(IndiceNonValido);
+  top_ = i;
+  Notifica();
+}
+
+void ListBox::ClicVoce(int i) {
+  if (!Enabled() || i < 0 || i >= ListCount()) return;
+  if (multi_) {
+    auto& s = selezionate_[static_cast<std::size_t>(i)];
+    s = s != 0 ? 0 : 1;
+  }
+  SetListIndex(i);
+}
+
+void ListBox::VociCambiate(int inserita, int rimossa) {
+  if (rimossa == -2) {
+    selezionate_.clear();
+    indice_ = -1;
+    top_ = 0;
+  } else if (inserita >= 0) {
+    selezionate_.insert(selezionate_.begin() + inserita, char{0});
+    if (indice_ >= inserita) ++indice_;
+  } else if (rimossa >= 0) {
+    selezionate_.erase(selezionate_.begin() + rimossa);
+    if (indice_ == rimossa) indice_ = -1;
+    else if (indice_ > rimossa) --indice_;
+    if (top_ >= ListCount()) top_ = ListCount() > 0 ? ListCount() - 1 : 0;
+  }
+  Notifica();
+}
+
+// ---- option buttons and check boxes
+
+OptionButtons::OptionButtons(const std::vector<std::string>& captions) {
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    pulsanti_.push_back(std::make_unique<OptionButton>(*this, static_cast<int>(i), captions[i]));
+}
+OptionButtons::~OptionButtons() = default;
+
+OptionButton& OptionButtons::operator[](int i) {
+  if (i < 0 || i >= Count()) throw ErroreControllo(IndiceNonValido);
+  return *pulsanti_[static_cast<std::size_t>(i)];
+}
+const OptionButton& OptionButtons::operator[](int i) const {
+  if (i < 0 || i >= Count()) throw ErroreControllo(IndiceNonValido);
+  return *pulsanti_[static_cast<std::size_t>(i)];
+}
+
+int OptionButtons::Scelto() const {
+  for (const auto& p : pulsanti_)
+    if (p->Value()) return p->Index();
+  return -1;
+}
+
+void OptionButton::SetValue(bool v) {
+  if (!v) {
+    if (value_) {
+      value_ = false;
+      Notifica();
+    }
+    return;
+  }
+  for (auto& altro : gruppo_.pulsanti_) {
+    if (altro.get() != this && altro->value_) {
+      altro->value_ = false;
+      altro->Notifica();
+    }
+  }
+  const bool cambiato = !value_;
+  value_ = true;
+  if (cambiato) Notifica();
+  if (gruppo_.Click) gruppo_.Click(indice_);
+}
+
+void OptionButton::Scegli() {
+  if (Enabled()) SetValue(true);
+}
+
+CheckBoxes::CheckBoxes(const std::vector<std::string>& captions) {
+  for (std::size_t i = 0; i < captions.size(); ++i)
+    caselle_.push_back(std::make_unique<CheckBox>(*this, static_cast<int>(i), captions[i]));
+}
+CheckBoxes::~CheckBoxes() = default;
+
+CheckBox& CheckBoxes::operator[](int i) {
+  if (i < 0 || i >= Count()) throw ErroreControllo(IndiceNonValido);
+  return *caselle_[static_cast<std::size_t>(i)];
+}
+const CheckBox& CheckBoxes::operator[](int i) const {
+  if (i < 0 || i >= Count()) throw ErroreControllo(IndiceNonValido);
+  return *caselle_[static_cast<std::size_t>(i)];
+}
+
+void CheckBox::SetValue(bool v) {
+  if (v == value_) return;
+  value_ = v;
+  Notifica();
+  if (gruppo_.Click) gruppo_.Click(indice_);
+}
+
+void CheckBox::Commuta() {
+  if (Enabled()) SetValue(!value_);
+}
+
+}  // namespace quorvin

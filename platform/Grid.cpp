@@ -1,0 +1,608 @@
+#include "platform/Grid.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace quorvin {
+
+namespace {
+
+const std::string Vuoto;
+
+// The grid's numeric sort key: blanks skipped, then a sign, digits and one decimal point;
+// a text that does not start with a number counts 0.
+double ValoreNumerico(std::string_view testo) {
+  std::string cifre;
+  bool segno = false, punto = false, cifra = false;
+  for (char c : testo) {
+    if (c == ' ' || c == '\t') continue;
+    if (!segno && !cifra && !punto && (c == '+' || c == '-')) {
+      segno = true;
+    } else if (c >= '0' && c <= '9') {
+      cifra = true;
+    } else if (c == '.' && !punto) {
+      punto = true;
+    } else {
+      break;
+    }
+    cifre += c;
+  }
+  return cifra ? std::strtod(cifre.c_str(), nullptr) : 0.0;
+}
+
+bool SembraNumero(std::string_view testo) {
+  std::size_t i = 0, n = testo.size();
+  while (i < n && testo[i] == ' ') ++i;
+  while (n > i && testo[n - 1] == ' ') --n;
+  if (i < n && (testo[i] == '+' || testo[i] == '-')) ++i;
+  bool cifra = false, punto = false;
+  for (; i < n; ++i) {
+    if (testo[i] >= '0' && testo[i] <= '9') cifra = true;
+    else if (testo[i] == '.' && !punto) punto = true;
+    else return false;
+  }
+  return cifra;
+}
+
+constexpr const char* RigaNonValida = "Valore di Row non valido";
+constexpr const char* ColonnaNonValida = "Valore di Col non valido";
+
+std::size_t U(int v) { return static_cast<std::size_t>(v); }
+
+}  // namespace
+
+Grid::Grid(int rows, int cols) {
+  SetRows(rows);
+  SetCols(cols);
+  fisse_righe_ = std::min(1, rows);
+  fisse_colonne_ = std::min(1, cols);
+  riga_ = riga_sel_ = top_ = fisse_righe_;
+  col_ = col_sel_ = left_col_ = fisse_colonne_;
+  CorreggiIndici();
+}
+
+void Grid::ControllaRiga(int r) const {
+  if (r < 0 || r >= righe_totali_) throw ErroreControllo(RigaNonValida);
+}
+
+void Grid::ControllaColonna(int c) const {
+  if (c < 0 || c >= colonne_) throw ErroreControllo(ColonnaNonValida);
+}
+
+void Grid::Segnala(unsigned cosa, int r1, int c1, int r2, int c2) {
+  if (!osservatore_griglia_ && redraw_) return;
+  CambioGriglia cambio{cosa, r1, c1, r2, c2};
+  if (redraw_) {
+    osservatore_griglia_(cambio);
+    return;
+  }
+  // Collected until redraw is switched on again.
+  auto& p = in_sospeso_;
+  if (cosa & CambioGriglia::Celle) {
+    if (!(p.Cosa & CambioGriglia::Celle)) {
+      p.Riga1 = r1, p.Col1 = c1, p.Riga2 = r2, p.Col2 = c2;
+    } else {
+      p.Riga1 = std::min(p.Riga1, r1), p.Col1 = std::min(p.Col1, c1);
+      p.Riga2 = std::max(p.Riga2, r2), p.Col2 = std::max(p.Col2, c2);
+    }
+  }
+  p.Cosa |= cosa;
+}
+
+void Grid::SetRedraw(bool v) {
+  if (v == redraw_) return;
+  redraw_ = v;
+  if (v && in_sospeso_.Cosa != 0) {
+    const CambioGriglia cambio = in_sospeso_;
+    in_sospeso_ = {};
+    if (osservatore_griglia_) osservatore_griglia_(cambio);
+  }
+}
+
+void Grid::ImpostaColore(Colore& campo, Colore c) {
+  if (campo == c) return;
+  campo = c;
+  Segnala(CambioGriglia::Aspetto);
+}
+
+void Grid::CorreggiIndici() {
+  auto limita = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
+  const int ultimaRiga = std::max(0, righe_totali_ - 1);
+  const int ultimaColonna = std::max(0, colonne_ - 1);
+  riga_ = limita(riga_, 0, ultimaRiga);
+  riga_sel_ = limita(riga_sel_, 0, ultimaRiga);
+  col_ = limita(col_, 0, ultimaColonna);
+  col_sel_ = limita(col_sel_, 0, ultimaColonna);
+  top_ = limita(top_, fisse_righe_, std::max(fisse_righe_, ultimaRiga));
+  left_col_ = limita(left_col_, fisse_colonne_, std::max(fisse_colonne_, ultimaColonna));
+  mouse_riga_ = limita(mouse_riga_, 0, ultimaRiga);
+  mouse_col_ = limita(mouse_col_, 0, ultimaColonna);
+}
+
+void Grid::SetRows(int n) {
+  if (n < 0) throw ErroreControllo(RigaNonValida);
+  righe_.resize(U(n));
+  righe_totali_ = n;
+  fisse_righe_ = std::min(fisse_righe_, n);
+  CorreggiIndici();
+  Segnala(CambioGriglia::Struttura);
+}
+
+void Grid::SetCols(int n) {
+  if (n < 0) throw ErroreControllo(ColonnaNonValida);
+  if (n < colonne_) {
+    for (auto& riga : righe_) {
+      if (riga.Celle.size() > U(n)) riga.Celle.resize(U(n));
+      if (riga.Sfondi.size() > U(n)) riga.Sfondi.resize(U(n));
+    }
+  }
+  colonne_ = n;
+  larghezze_.resize(U(n), -1);
+  allineamenti_.resize(U(n), Allineamento::Generale);
+  allineamenti_fissi_.resize(U(n), Allineamento::Generale);
+  fisse_colonne_ = std::min(fisse_colonne_, n);
+  CorreggiIndici();
+  Segnala(CambioGriglia::Struttura);
+}
+
+void Grid::SetFixedRows(int n) {
+  if (n < 0 || n > righe_totali_) throw ErroreControllo(RigaNonValida);
+  fisse_righe_ = n;
+  CorreggiIndici();
+  Segnala(CambioGriglia::Struttura);
+}
+
+void Grid::SetFixedCols(int n) {
+  if (n < 0 || n > colonne_) throw ErroreControllo(ColonnaNonValida);
+  fisse_colonne_ = n;
+  CorreggiIndici();
+  Segnala(CambioGriglia::Struttura);
+}
+
+const std::string& Grid::TextMatrix(int r, int c) const {
+  ControllaRiga(r);
+  ControllaColonna(c);
+  const auto& celle = righe_[U(r)].Celle;
+  return U(c) < celle.size() ? celle[U(c)] : Vuoto;
+}
+
+void Grid::ImpostaCella(int r, int c, const std::string& testo) {
+  auto& celle = righe_[U(r)].Celle;
+  if (celle.size() <= U(c)) {
+    if (testo.empty()) return;
+    celle.resize(U(colonne_));
+  }
+  celle[U(c)] = testo;
+}
+
+void Grid::SetTextMatrix(int r, int c, std::string testo) {
+  ControllaRiga(r);
+  ControllaColonna(c);
+  auto& celle = righe_[U(r)].Celle;
+  if (celle.size() <= U(c)) {
+    if (testo.empty()) return;
+    celle.resize(U(colonne_));
+  }
+  celle[U(c)] = std::move(testo);
+  Segnala(CambioGriglia::Celle, r, c, r, c);
+}
+
+void Grid::Rettangolo(int& r1, int& c1, int& r2, int& c2) const {
+  r1 = std::min(riga_, riga_sel_);
+  r2 = std::max(riga_, riga_sel_);
+  c1 = std::min(col_, col_sel_);
+  c2 = std::max(col_, col_sel_);
+}
+
+void Grid::SetText(const std::string& testo) {
+  if (righe_totali_ == 0 || colonne_ == 0) throw ErroreControllo(RigaNonValida);
+  if (riempimento_ == Riempimento::Singolo) {
+    SetTextMatrix(riga_, col_, testo);
+    return;
+  }
+  int r1, c1, r2, c2;
+  Rettangolo(r1, c1, r2, c2);
+  for (int r = r1; r <= r2; ++r)
+    for (int c = c1; c <= c2; ++c) ImpostaCella(r, c, testo);
+  Segnala(CambioGriglia::Celle, r1, c1, r2, c2);
+}
+
+int Grid::MisuraTesto(std::string_view testo) const {
+  if (misura_) return misura_(testo);
+  return static_cast<int>(testo.size()) * LarghezzaCarattere + MargineColonna;
+}
+
+void Grid::SetFormatString(const std::string& formato) {
+  formato_ = formato;
+  const auto puntoVirgola = formato.find(';');
+  const std::string colonne = formato.substr(0, puntoVirgola);
+  std::vector<std::string> campi;
+  for (std::size_t inizio = 0;;) {
+    const auto barra = colonne.find('|', inizio);
+    campi.push_back(colonne.substr(inizio, barra == std::string::npos ? std::string::npos : barra - inizio));
+    if (barra == std::string::npos) break;
+    inizio = barra + 1;
+  }
+  if (static_cast<int>(campi.size()) > colonne_) SetCols(static_cast<int>(campi.size()));
+  if (righe_totali_ == 0) SetRows(1);
+  for (std::size_t i = 0; i < campi.size(); ++i) {
+    std::string testo = campi[i];
+    Allineamento a = Allineamento::Generale;
+    if (!testo.empty()) {
+      switch (testo[0]) {
+        case '<': a = Allineamento::Sinistra; break;
+        case '^': a = Allineamento::Centro; break;
+        case '>': a = Allineamento::Destra; break;
+        default: break;
+      }
+      if (a != Allineamento::Generale) testo.erase(0, 1);
+    }
+    allineamenti_[i] = a;
+    allineamenti_fissi_[i] = a;
+    larghezze_[i] = MisuraTesto(testo);
+    ImpostaCella(0, static_cast<int>(i), testo);
+  }
+  if (puntoVirgola != std::string::npos) {
+    const std::string righe = formato.substr(puntoVirgola + 1);
+    int r = 0;
+    for (std::size_t inizio = 0;; ++r) {
+      const auto barra = righe.find('|', inizio);
+      const std::string testo =
+          righe.substr(inizio, barra == std::string::npos ? std::string::npos : barra - inizio);
+      if (r > 0 && colonne_ > 0) {
+        if (r >= righe_totali_) SetRows(r + 1);
+        ImpostaCella(r, 0, testo);
+      }
+      if (barra == std::string::npos) break;
+      inizio = barra + 1;
+    }
+  }
+  Segnala(CambioGriglia::Aspetto | CambioGriglia::Celle, 0, 0, righe_totali_ - 1, colonne_ - 1);
+}
+
+int Grid::ColWidth(int c) const {
+  ControllaColonna(c);
+  const int w = larghezze_[U(c)];
+  return w < 0 ? LarghezzaColonnaPredefinita : w;
+}
+
+void Grid::SetColWidth(int c, int twips) {
+  ControllaColonna(c);
+  larghezze_[U(c)] = std::max(0, twips);
+  Segnala(CambioGriglia::Aspetto);
+}
+
+Allineamento Grid::ColAlignment(int c) const {
+  ControllaColonna(c);
+  return allineamenti_[U(c)];
+}
+
+void Grid::SetColAlignment(int c, Allineamento a) {
+  ControllaColonna(c);
+  allineamenti_[U(c)] = a;
+  Segnala(CambioGriglia::Aspetto);
+}
+
+Allineamento Grid::FixedAlignment(int c) const {
+  ControllaColonna(c);
+  return allineamenti_fissi_[U(c)];
+}
+
+void Grid::SetFixedAlignment(int c, Allineamento a) {
+  ControllaColonna(c);
+  allineamenti_fissi_[U(c)] = a;
+  Segnala(CambioGriglia::Aspetto);
+}
+
+int Grid::RowHeight(int r) const {
+  ControllaRiga(r);
+  const int h = righe_[U(r)].Altezza;
+  return std::max(altezza_min_, h > 0 ? h : AltezzaRigaPredefinita);
+}
+
+void Grid::SetRowHeight(int r, int twips) {
+  ControllaRiga(r);
+  righe_[U(r)].Altezza = std::max(0, twips);
+  Segnala(CambioGriglia::Aspetto);
+}
+
+void Grid::SetRowHeightMin(int twips) {
+  altezza_min_ = std::max(0, twips);
+  Segnala(CambioGriglia::Aspetto);
+}
+
+Colore Grid::CellBackColor() const {
+  ControllaRiga(riga_);
+  ControllaColonna(col_);
+  const auto& sfondi = righe_[U(riga_)].Sfondi;
+  const Colore c = U(col_) < sfondi.size() ? sfondi[U(col_)] : NessunColore;
+  return c == NessunColore ? 0 : c;
+}
+
+void Grid::ImpostaSfondo(int r, int c, Colore colore) {
+  auto& sfondi = righe_[U(r)].Sfondi;
+  if (sfondi.size() <= U(c)) {
+    if (colore == NessunColore) return;
+    sfondi.resize(U(colonne_), NessunColore);
+  }
+  sfondi[U(c)] = colore;
+}
+
+void Grid::SetCellBackColor(Colore c) {
+  if (righe_totali_ == 0 || colonne_ == 0) throw ErroreControllo(RigaNonValida);
+  // 0 gives the cell back the grid's own colour.
+  const Colore colore = c == 0 ? NessunColore : c;
+  int r1 = riga_, c1 = col_, r2 = riga_, c2 = col_;
+  if (riempimento_ == Riempimento::Ripeti) Rettangolo(r1, c1, r2, c2);
+  for (int r = r1; r <= r2; ++r)
+    for (int k = c1; k <= c2; ++k) ImpostaSfondo(r, k, colore);
+  Segnala(CambioGriglia::Celle, r1, c1, r2, c2);
+}
+
+void Grid::SetRow(int r) {
+  ControllaRiga(r);
+  riga_ = riga_sel_ = r;
+  Segnala(CambioGriglia::Selezione);
+}
+
+void Grid::SetCol(int c) {
+  ControllaColonna(c);
+  col_ = col_sel_ = c;
+  Segnala(CambioGriglia::Selezione);
+}
+
+void Grid::SetRowSel(int r) {
+  ControllaRiga(r);
+  riga_sel_ = r;
+  Segnala(CambioGriglia::Selezione);
+}
+
+void Grid::SetColSel(int c) {
+  ControllaColonna(c);
+  col_sel_ = c;
+  Segnala(CambioGriglia::Selezione);
+}
+
+void Grid::SetTopRow(int r) {
+  ControllaRiga(r);
+  top_ = std::max(r, fisse_righe_);
+  Segnala(CambioGriglia::Scorrimento);
+}
+
+void Grid::SetLeftCol(int c) {
+  ControllaColonna(c);
+  left_col_ = std::max(c, fisse_colonne_);
+  Segnala(CambioGriglia::Scorrimento);
+}
+
+int Grid::CellLeft() const {
+  ControllaColonna(col_);
+  int x = 0;
+  if (col_ < fisse_colonne_) {
+    for (int c = 0; c < col_; ++c) x += ColWidth(c);
+    return x;
+  }
+  for (int c = 0; c < fisse_colonne_; ++c) x += ColWidth(c);
+  for (int c = left_col_; c < col_; ++c) x += ColWidth(c);
+  for (int c = col_; c < left_col_; ++c) x -= ColWidth(c);
+  return x;
+}
+
+int Grid::CellTop() const {
+  ControllaRiga(riga_);
+  int y = 0;
+  if (riga_ < fisse_righe_) {
+    for (int r = 0; r < riga_; ++r) y += RowHeight(r);
+    return y;
+  }
+  for (int r = 0; r < fisse_righe_; ++r) y += RowHeight(r);
+  // Rows of the default height are counted at once: the grid can have thousands.
+  auto somma = [this](int da, int a) {
+    int s = 0;
+    for (int r = da; r < a; ++r) s += RowHeight(r);
+    return s;
+  };
+  y += riga_ >= top_ ? somma(top_, riga_) : -somma(riga_, top_);
+  return y;
+}
+
+void Grid::AddItem(const std::string& testo, int indice) {
+  if (indice < 0) indice = righe_totali_;
+  if (indice > righe_totali_) throw ErroreControllo(RigaNonValida);
+  Riga riga;
+  if (!testo.empty() && colonne_ > 0) {
+    riga.Celle.resize(U(colonne_));
+    std::size_t inizio = 0;
+    for (int c = 0; c < colonne_; ++c) {
+      const auto tab = testo.find('\t', inizio);
+      riga.Celle[U(c)] = testo.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio);
+      if (tab == std::string::npos) break;
+      inizio = tab + 1;
+    }
+  }
+  righe_.insert(righe_.begin() + indice, std::move(riga));
+  ++righe_totali_;
+  CorreggiIndici();
+  Segnala(CambioGriglia::Struttura);
+}
+
+void Grid::RemoveItem(int indice) {
+  if (indice < fisse_righe_ || indice >= righe_totali_) throw ErroreControllo(RigaNonValida);
+  righe_.erase(righe_.begin() + indice);
+  --righe_totali_;
+  CorreggiIndici();
+  Segnala(CambioGriglia::Struttura);
+}
+
+std::string Grid::Clip() const {
+  if (righe_totali_ == 0 || colonne_ == 0) return {};
+  int r1, c1, r2, c2;
+  Rettangolo(r1, c1, r2, c2);
+  std::string testo;
+  for (int r = r1; r <= r2; ++r) {
+    if (r > r1) testo += '\r';
+    for (int c = c1; c <= c2; ++c) {
+      if (c > c1) testo += '\t';
+      testo += TextMatrix(r, c);
+    }
+  }
+  return testo;
+}
+
+void Grid::Sort(Ordinamento modo) {
+  if (colonne_ == 0) return;
+  const int r1 = std::max(std::min(riga_, riga_sel_), fisse_righe_);
+  const int r2 = std::max(riga_, riga_sel_);
+  if (r2 <= r1) return;
+  const int n = r2 - r1 + 1;
+  std::vector<int> ordine(U(n));
+  std::iota(ordine.begin(), ordine.end(), r1);
+  const int c = col_;
+  if (modo == Ordinamento::NumericoCrescente || modo == Ordinamento::NumericoDecrescente) {
+    std::vector<double> chiavi(U(n));
+    for (int i = 0; i < n; ++i) chiavi[U(i)] = ValoreNumerico(TextMatrix(r1 + i, c));
+    auto chiave = [&](int r) { return chiavi[U(r - r1)]; };
+    if (modo == Ordinamento::NumericoCrescente)
+      std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
+    else
+      std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) > chiave(b); });
+  } else {
+    std::vector<const std::string*> chiavi(U(n));
+    for (int i = 0; i < n; ++i) chiavi[U(i)] = &TextMatrix(r1 + i, c);
+    auto testo = [&](int r) -> const std::string& { return *chiavi[U(r - r1)]; };
+    // std::string compares bytes as unsigned characters.
+    if (modo == Ordinamento::TestoCrescente)
+      std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return testo(a) < testo(b); });
+    else
+      std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return testo(a) > testo(b); });
+  }
+  std::vector<Riga> ordinate;
+  ordinate.reserve(U(n));
+  for (int r : ordine) ordinate.push_back(std::move(righe_[U(r)]));
+  std::move(ordinate.begin(), ordinate.end(), righe_.begin() + r1);
+  Segnala(CambioGriglia::Celle | CambioGriglia::Aspetto, r1, 0, r2, colonne_ - 1);
+}
+
+Colore Grid::ColoreSfondo(int r, int c) const {
+  ControllaRiga(r);
+  ControllaColonna(c);
+  const auto& sfondi = righe_[U(r)].Sfondi;
+  if (U(c) < sfondi.size() && sfondi[U(c)] != NessunColore) return sfondi[U(c)];
+  return r < fisse_righe_ || c < fisse_colonne_ ? sfondo_fisse_ : sfondo_;
+}
+
+bool Grid::Selezionata(int r, int c) const {
+  if (r < fisse_righe_ || c < fisse_colonne_) return false;
+  if (r == riga_ && c == col_) return false;
+  int r1, c1, r2, c2;
+  Rettangolo(r1, c1, r2, c2);
+  return r >= r1 && r <= r2 && c >= c1 && c <= c2;
+}
+
+Colore Grid::ColoreTesto(int r, int c) const {
+  if (r < fisse_righe_ || c < fisse_colonne_) return testo_fisse_;
+  return Selezionata(r, c) ? testo_sel_ : testo_;
+}
+
+Allineamento Grid::AllineamentoCella(int r, int c) const {
+  const bool fissa = r < fisse_righe_ || c < fisse_colonne_;
+  const Allineamento a = fissa ? FixedAlignment(c) : ColAlignment(c);
+  if (a != Allineamento::Generale) return a;
+  return SembraNumero(TextMatrix(r, c)) ? Allineamento::Destra : Allineamento::Sinistra;
+}
+
+void Grid::SpostaCorrente(int r, int c, bool estendi) {
+  if (estendi) {
+    riga_sel_ = r;
+    col_sel_ = c;
+  } else {
+    if ((r != riga_ || c != col_) && LeaveCell) LeaveCell();
+    riga_ = riga_sel_ = r;
+    col_ = col_sel_ = c;
+  }
+  Segnala(CambioGriglia::Selezione);
+}
+
+void Grid::PremiMouse(int riga, int col, int pulsante, int shift) {
+  if (!Enabled() || riga < 0 || riga >= righe_totali_ || col < 0 || col >= colonne_) return;
+  mouse_riga_ = riga;
+  mouse_col_ = col;
+  if (pulsante == PulsanteSinistro) {
+    const bool datiRighe = righe_totali_ > fisse_righe_, datiColonne = colonne_ > fisse_colonne_;
+    const bool rigaFissa = riga < fisse_righe_, colFissa = col < fisse_colonne_;
+    int r = riga, c = col, rs = riga, cs = col;
+    bool valida = true;
+    if (rigaFissa && colFissa) {
+      r = fisse_righe_, c = fisse_colonne_, rs = righe_totali_ - 1, cs = colonne_ - 1;
+      valida = datiRighe && datiColonne;
+    } else if (rigaFissa) {
+      r = fisse_righe_, rs = righe_totali_ - 1;
+      valida = datiRighe;
+    } else if (colFissa) {
+      c = fisse_colonne_, cs = colonne_ - 1;
+      valida = datiColonne;
+    }
+    if (valida) {
+      if ((r != riga_ || c != col_) && LeaveCell) LeaveCell();
+      riga_ = r, col_ = c, riga_sel_ = rs, col_sel_ = cs;
+      Segnala(CambioGriglia::Selezione);
+    }
+  }
+  if (MouseDown) MouseDown(pulsante, shift);
+}
+
+void Grid::MuoviMouse(int riga, int col) {
+  if (riga < 0 || riga >= righe_totali_ || col < 0 || col >= colonne_) return;
+  mouse_riga_ = riga;
+  mouse_col_ = col;
+}
+
+void Grid::PremiTasto(int keyCode, int shift) {
+  if (!Enabled()) return;
+  if (KeyDown) KeyDown(keyCode, shift);
+  if (keyCode == 0 || righe_totali_ <= fisse_righe_ || colonne_ <= fisse_colonne_) return;
+  const bool estendi = (shift & ShiftMaiuscole) != 0;
+  const bool ctrl = (shift & ShiftCtrl) != 0;
+  int r = estendi ? riga_sel_ : riga_, c = estendi ? col_sel_ : col_;
+  switch (keyCode) {
+    case Tasto::Su: --r; break;
+    case Tasto::Giu: ++r; break;
+    case Tasto::Sinistra: --c; break;
+    case Tasto::Destra: ++c; break;
+    case Tasto::PaginaSu: r -= righe_pagina_; break;
+    case Tasto::PaginaGiu: r += righe_pagina_; break;
+    case Tasto::Inizio:
+      c = fisse_colonne_;
+      if (ctrl) r = fisse_righe_;
+      break;
+    case Tasto::Fine:
+      c = colonne_ - 1;
+      if (ctrl) r = righe_totali_ - 1;
+      break;
+    default: return;
+  }
+  r = std::max(fisse_righe_, std::min(r, righe_totali_ - 1));
+  c = std::max(fisse_colonne_, std::min(c, colonne_ - 1));
+  SpostaCorrente(r, c, estendi);
+}
+
+void Grid::Digita(int keyAscii) {
+  if (Enabled() && KeyPress) KeyPress(keyAscii);
+}
+
+void Grid::ScorriUtente(int topRow, int leftCol) {
+  const int t = std::max(fisse_righe_, std::min(topRow, std::max(fisse_righe_, righe_totali_ - 1)));
+  const int l = std::max(fisse_colonne_, std::min(leftCol, std::max(fisse_colonne_, colonne_ - 1)));
+  if (t == top_ && l == left_col_) return;
+  top_ = t;
+  left_col_ = l;
+  if (Scroll) Scroll();
+}
+
+void Grid::CorreggiScorrimento(int topRow, int leftCol) {
+  top_ = std::max(fisse_righe_, std::min(topRow, std::max(fisse_righe_, righe_totali_ - 1)));
+  left_col_ = std::max(fisse_colonne_, std::min(leftCol, std::max(fisse_colonne_, colonne_ - 1)));
+}
+
+}  // namespace quorvin

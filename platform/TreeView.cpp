@@ -1,0 +1,153 @@
+#include "platform/TreeView.h"
+
+#include <algorithm>
+
+namespace quorvin {
+
+namespace {
+std::size_t U(int v) { return static_cast<std::size_t>(v); }
+}  // namespace
+
+EsitoNodo TreeView::Inserisci(int padre, std::string chiave, std::string testo) {
+  if (!chiave.empty() && chiavi_.find(chiave) != chiavi_.end()) return {0, ErroreNodo::ChiaveUsata};
+  const int slot = static_cast<int>(nodi_.size());
+  Nodo nodo;
+  nodo.Testo = std::move(testo);
+  nodo.Padre = padre;
+  nodo.Indice = Count() + 1;
+  auto& fratelli = padre < 0 ? radici_ : nodi_[U(padre)].Figli;
+  nodo.Riga = static_cast<int>(fratelli.size());
+  fratelli.push_back(slot);
+  if (!chiave.empty()) chiavi_.emplace(chiave, slot);
+  nodo.Chiave = std::move(chiave);
+  nodi_.push_back(std::move(nodo));
+  ordine_.push_back(slot);
+  Segnala(CambioAlbero::Struttura);
+  return {nodi_.back().Indice, ErroreNodo::Nessuno};
+}
+
+EsitoNodo TreeView::Add(std::string chiave, std::string testo) {
+  return Inserisci(-1, std::move(chiave), std::move(testo));
+}
+
+EsitoNodo TreeView::Add(std::string_view relativo, Relazione relazione, std::string chiave,
+                        std::string testo) {
+  const auto it = chiavi_.find(relativo);
+  if (it == chiavi_.end()) return {0, ErroreNodo::RelativoMancante};
+  const int padre = relazione == Relazione::Figlio ? it->second : nodi_[U(it->second)].Padre;
+  return Inserisci(padre, std::move(chiave), std::move(testo));
+}
+
+void TreeView::Remove(int indice) {
+  const int radice = ordine_[Pos(indice)];
+  // The subtree goes with the node.
+  std::vector<int> pila{radice};
+  while (!pila.empty()) {
+    const int s = pila.back();
+    pila.pop_back();
+    auto& nodo = nodi_[U(s)];
+    nodo.Vivo = false;
+    if (!nodo.Chiave.empty()) chiavi_.erase(nodo.Chiave);
+    pila.insert(pila.end(), nodo.Figli.begin(), nodo.Figli.end());
+  }
+  const int padre = nodi_[U(radice)].Padre;
+  auto& fratelli = padre < 0 ? radici_ : nodi_[U(padre)].Figli;
+  const auto riga = U(nodi_[U(radice)].Riga);
+  fratelli.erase(fratelli.begin() + static_cast<std::ptrdiff_t>(riga));
+  for (std::size_t k = riga; k < fratelli.size(); ++k) nodi_[U(fratelli[k])].Riga = static_cast<int>(k);
+  std::erase_if(ordine_, [this](int s) { return !nodi_[U(s)].Vivo; });
+  for (std::size_t k = 0; k < ordine_.size(); ++k) nodi_[U(ordine_[k])].Indice = static_cast<int>(k) + 1;
+  if (selezionato_ >= 0 && !nodi_[U(selezionato_)].Vivo) selezionato_ = -1;
+  Segnala(CambioAlbero::Struttura);
+}
+
+void TreeView::Clear() {
+  base_id_ += static_cast<std::uint32_t>(nodi_.size());
+  nodi_.clear();
+  ordine_.clear();
+  radici_.clear();
+  chiavi_.clear();
+  selezionato_ = -1;
+  Segnala(CambioAlbero::Struttura);
+}
+
+int TreeView::Indice(std::string_view chiave) const {
+  const auto it = chiavi_.find(chiave);
+  return it == chiavi_.end() ? 0 : nodi_[U(it->second)].Indice;
+}
+
+void TreeView::SetText(int indice, std::string testo) {
+  N(indice).Testo = std::move(testo);
+  Segnala(CambioAlbero::Nodo, indice);
+}
+
+void TreeView::SetBold(int indice, bool v) {
+  auto& n = N(indice);
+  if (n.Bold == v) return;
+  n.Bold = v;
+  Segnala(CambioAlbero::Nodo, indice);
+}
+
+void TreeView::SetExpanded(int indice, bool v) {
+  auto& n = N(indice);
+  if (n.Espanso == v) return;
+  n.Espanso = v;
+  Segnala(CambioAlbero::Espansione, indice);
+}
+
+void TreeView::SetBackColor(int indice, Colore c) {
+  auto& n = N(indice);
+  if (n.Sfondo == c) return;
+  n.Sfondo = c;
+  Segnala(CambioAlbero::Nodo, indice);
+}
+
+void TreeView::SetImage(int indice, int immagine) {
+  auto& n = N(indice);
+  if (n.Immagine == immagine) return;
+  n.Immagine = immagine;
+  Segnala(CambioAlbero::Nodo, indice);
+}
+
+int TreeView::Parent(int indice) const {
+  const int p = N(indice).Padre;
+  return p < 0 ? 0 : nodi_[U(p)].Indice;
+}
+
+int TreeView::Figlio(int indice, int riga) const {
+  const auto& figli = indice == 0 ? radici_ : N(indice).Figli;
+  if (riga < 0 || U(riga) >= figli.size()) throw ErroreControllo(IndiceNonValido);
+  return nodi_[U(figli[U(riga)])].Indice;
+}
+
+int TreeView::SelectedItem() const { return selezionato_ < 0 ? 0 : nodi_[U(selezionato_)].Indice; }
+
+void TreeView::SetSelectedItem(int indice) {
+  const int s = indice == 0 ? -1 : ordine_[Pos(indice)];
+  if (s == selezionato_) return;
+  selezionato_ = s;
+  Segnala(CambioAlbero::Selezione, indice);
+}
+
+int TreeView::IndiceDaId(std::uint32_t id) const {
+  if (id < base_id_) return 0;
+  const std::uint32_t slot = id - base_id_;
+  if (slot >= nodi_.size() || !nodi_[slot].Vivo) return 0;
+  return nodi_[slot].Indice;
+}
+
+void TreeView::ClicNodo(int indice) {
+  if (!Enabled()) return;
+  SetSelectedItem(indice);
+  if (NodeClick) NodeClick(indice);
+  Clic();
+}
+
+void TreeView::EspandiUtente(int indice, bool espanso) {
+  if (!Enabled()) return;
+  N(indice).Espanso = espanso;
+  if (espanso && Expand) Expand(indice);
+  if (!espanso && Collapse) Collapse(indice);
+}
+
+}  // namespace quorvin
