@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ImageBuilder.h"
+#include "support/ImageBuilder.h"
 #include "data/Testo.h"
 
 namespace quorvin {
@@ -187,11 +187,11 @@ TEST(Alberi, OgniCaricaTPRicominciaDaAlberiVuoti) {
   EXPECT_NE(t2.Indice("BO002"), 0);  // a transponder without channels stays
 }
 
-// A grid of the channel view with 20 data rows, scrolled to row 3.
+// A grid of the channel view with 40 data rows, scrolled to row 3.
 struct Clic : ::testing::Test {
   std::unique_ptr<Dati> d = Piccola();
   TreeView t1, t2;
-  Grid griglia{21, 11};
+  Grid griglia{41, 11};
   MenuItem canali{"Visualizza Canali"}, transponder{"Visualizza Transponders"};
   void SetUp() override {
     d->NumBouquets = 4;
