@@ -13,7 +13,8 @@ bool LeggiFile(const std::string& percorso, std::string& contenuto, std::string*
 
 // Replaces the file with `contenuto` (creating it when missing). On failure the file is left as
 // it was, no temporary file remains, and `errore` gets the system's description.
-bool ScriviFileAtomico(const std::string& percorso, std::string_view contenuto, std::string* errore = nullptr);
+bool ScriviFileAtomico(const std::string& percorso, std::string_view contenuto,
+                       std::string* errore = nullptr);
 
 // Length of the file in bytes; -1 when it cannot be measured (missing, a folder, ...).
 std::int64_t DimensioneFile(const std::string& percorso);

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
-#include "data/Bouquets.h"
 #include "data/Codec.h"
 #include "data/File.h"
+#include "data/IndiceBouquet.h"
 #include "data/Preferiti.h"
 
 namespace quorvin {
@@ -40,7 +41,9 @@ Tipo TipoSezione(const Byte* blocco, std::size_t P) {
   return Tipo::Altro;
 }
 
-std::size_t Dimensione(const Byte* blocco, std::size_t P) { return static_cast<std::size_t>(WordToLong(blocco + P + 10)); }
+std::size_t Dimensione(const Byte* blocco, std::size_t P) {
+  return static_cast<std::size_t>(WordToLong(blocco + P + 10));
+}
 
 int NumeroTPT(std::size_t dimensione) {
   return static_cast<int>(std::min<std::size_t>(dimensione / RecordTransponder::Dimensione, SlotTransponder));
@@ -85,13 +88,16 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
 
   if (!accoda) {
     // Every slot, so no channel of an earlier list survives beyond the new one.
-    for (int c = 1; c <= SlotCanali; ++c) d.Canali[static_cast<std::size_t>(c)].Svuota();
+    static_assert(sizeof(RecordCanale) == RecordCanale::Dimensione &&
+                  std::is_trivially_copyable_v<RecordCanale>);
+    std::memset(static_cast<void*>(d.Canali.data() + 1), 0, SlotCanali * sizeof(RecordCanale));
     for (int t = 1; t <= SlotTransponder; ++t) d.Transponder[static_cast<std::size_t>(t)].Record.Svuota();
     d.BloccoPreferiti.assign(LunghezzaPreferitiIniziale, '\0');
   }
 
   int n = Accoda;
   int tcs = 0;
+  const IndiceBouquet bouquet(d);
   // New slot of each transponder number of the image: the first mapping made for it counts.
   std::array<int, 256> mappa;
   mappa.fill(-1);
@@ -128,12 +134,14 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
         auto LeggiRecord = [&](int i) {
           RecordTransponder r;
           const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(i - 1);
-          if (a + RecordTransponder::Dimensione <= Blocco) std::memcpy(r.b.data(), blocco + a, RecordTransponder::Dimensione);
+          if (a + RecordTransponder::Dimensione <= Blocco)
+            std::memcpy(r.b.data(), blocco + a, RecordTransponder::Dimensione);
           return r;
         };
         if (!accoda) {
           d.NumTransponder = static_cast<std::int16_t>(record);
-          for (int i = 1; i <= record; ++i) d.Transponder[static_cast<std::size_t>(i)].Record = LeggiRecord(i);
+          for (int i = 1; i <= record; ++i)
+            d.Transponder[static_cast<std::size_t>(i)].Record = LeggiRecord(i);
         } else {
           // No transponder already loaded may fall out of the list.
           d.NumTransponder = static_cast<std::int16_t>(std::max(MassimoSlotUsato(d), record));
@@ -149,7 +157,8 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
                 if (libero == 0) libero = s;
                 continue;
               }
-              if (fs - 3 < f && f < fs + 3 && r.Orizzontale() == rec.Orizzontale() && r.Satellite() == rec.Satellite()) {
+              if (fs - 3 < f && f < fs + 3 && r.Orizzontale() == rec.Orizzontale() &&
+                  r.Satellite() == rec.Satellite()) {
                 trovato = s;
                 break;
               }
@@ -157,8 +166,9 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
             int s = trovato;
             if (s == 0) {
               if (libero == 0) {
-                esito.Messaggi.push_back("Superato il numero di transponders gestibili " + TestoNumero(d.NumTransponder) +
-                                         "\ncollego i canali restanti sul transponder " + TestoNumero(d.NumTransponder));
+                esito.Messaggi.push_back(
+                    "Superato il numero di transponders gestibili " + TestoNumero(d.NumTransponder) +
+                    "\ncollego i canali restanti sul transponder " + TestoNumero(d.NumTransponder));
                 s = d.NumTransponder;
               } else {
                 s = libero;
@@ -168,7 +178,7 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
             if (mappa[static_cast<std::size_t>(i)] < 0) mappa[static_cast<std::size_t>(i)] = s;
           }
         }
-        for (int t = 1; t <= d.NumTransponder; ++t) AssegnaBouquet(d, t);
+        for (int t = 1; t <= d.NumTransponder; ++t) bouquet.Assegna(d, t);
       } else if (!accoda) {
         PosizionePreferiti pos;
         if (!TrovaPreferiti(blocco, P, dim, pos)) continue;
@@ -193,8 +203,8 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
 EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
   EsitoScriviFlash esito;
   if (immagine.size() != DimensioneImmagine) {
-    esito.Errore = "l'immagine ha" + TestoNumero(static_cast<long long>(immagine.size())) + " byte invece di" +
-                   TestoNumero(static_cast<long long>(DimensioneImmagine));
+    esito.Errore = "l'immagine ha" + TestoNumero(static_cast<long long>(immagine.size())) +
+                   " byte invece di" + TestoNumero(static_cast<long long>(DimensioneImmagine));
     return esito;
   }
   d.SezioniTCS = 0;
@@ -233,7 +243,8 @@ EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
         for (int t = 1; t <= numTP && t <= record; ++t) {
           const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(t - 1);
           if (a + RecordTransponder::Dimensione > Blocco) break;
-          std::memcpy(blocco + a, d.Transponder[static_cast<std::size_t>(t)].Record.b.data(), RecordTransponder::Dimensione);
+          std::memcpy(blocco + a, d.Transponder[static_cast<std::size_t>(t)].Record.b.data(),
+                      RecordTransponder::Dimensione);
           scritti = t;
         }
         int esclusi = 0;
@@ -257,7 +268,8 @@ EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
             const long long p = PosizioneNomePreferiti(bp.size(), k);
             for (long long i = 0; i < 8; ++i) {
               if (p + i < 0 || p + i >= static_cast<long long>(bp.size())) continue;
-              bp[static_cast<std::size_t>(p + i)] = i < static_cast<long long>(nome.size()) ? nome[static_cast<std::size_t>(i)] : '\0';
+              bp[static_cast<std::size_t>(p + i)] =
+                  i < static_cast<long long>(nome.size()) ? nome[static_cast<std::size_t>(i)] : '\0';
             }
           }
           const std::size_t copia = std::min(bp.size(), pos.Lunghezza);

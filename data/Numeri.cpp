@@ -8,9 +8,9 @@ namespace quorvin {
 
 namespace {
 bool Ignorato(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-}  // namespace
 
-double LeggiNumero(std::string_view testo) {
+// Through strtod, for the numbers the quick path cannot give exactly.
+double LeggiNumeroLento(std::string_view testo) {
   std::string cifre;
   bool segno = false, punto = false, qualcosa = false;
   for (char c : testo) {
@@ -34,6 +34,47 @@ double LeggiNumero(std::string_view testo) {
   }
   if (!qualcosa) return 0.0;
   return std::strtod(cifre.c_str(), nullptr);
+}
+
+}  // namespace
+
+double LeggiNumero(std::string_view testo) {
+  // Digits that fit in 53 bits over a power of ten up to 1e22 are exact doubles, and their
+  // quotient is correctly rounded: the same value strtod gives.
+  static constexpr double Potenze[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::uint64_t Limite = (std::uint64_t{1} << 53) / 10 - 1;
+  std::uint64_t m = 0;
+  int decimali = 0;
+  bool segno = false, negativo = false, punto = false, qualcosa = false, esatto = true;
+  for (char c : testo) {
+    if (Ignorato(c)) continue;
+    if (!segno && !qualcosa && !punto && (c == '+' || c == '-')) {
+      segno = true;
+      negativo = c == '-';
+      continue;
+    }
+    if (c >= '0' && c <= '9') {
+      qualcosa = true;
+      if (m > Limite) {
+        esatto = false;
+      } else {
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+        if (punto) ++decimali;
+      }
+      continue;
+    }
+    if (c == '.' && !punto) {
+      punto = true;
+      continue;
+    }
+    break;
+  }
+  if (!qualcosa) return 0.0;
+  if (!esatto || decimali > 22) return LeggiNumeroLento(testo);
+  double v = static_cast<double>(m);
+  if (decimali > 0) v /= Potenze[decimali];
+  return negativo ? -v : v;
 }
 
 double ArrotondaPari(double valore) { return std::nearbyint(valore); }

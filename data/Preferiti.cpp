@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "data/Codec.h"
-#include "data/Numeri.h"
 
 namespace quorvin {
 
@@ -55,19 +54,26 @@ std::vector<std::string> CaricaFormPreferiti(Dati& d) {
     ultimo = pezzo;
     tenuto = true;
     auto& lista = d.Preferiti.List1[static_cast<std::size_t>(w)];
-    lista.clear();
     d.Preferiti.ListIndex[static_cast<std::size_t>(w)] = -1;
+    std::size_t voci = 0;  // items kept; existing strings are reused
     for (std::size_t i = 0; i + 2 <= pezzo.size(); i += 2) {
       const unsigned v = LeggiBE16(reinterpret_cast<const Byte*>(pezzo.data() + i));
       if (v == 0) continue;
       if (v > static_cast<unsigned>(SlotCanali)) {
-        errori.push_back("CaricaFormPreferiti - Indice non compreso nell'intervallo (" + std::to_string(v) + ")");
+        errori.push_back("CaricaFormPreferiti - Indice non compreso nell'intervallo (" + std::to_string(v) +
+                         ")");
         continue;
       }
-      const std::string nome = d.Canali[v].Nome();
-      if (SoloNul(nome)) continue;
-      lista.push_back(Zeri(v, 4) + " " + nome.substr(0, nome.find('\0')));
+      const Byte* nome = d.Canali[v].b.data();
+      const std::string_view n16(reinterpret_cast<const char*>(nome), 16);
+      if (SoloNul(n16)) continue;
+      if (voci == lista.size()) lista.emplace_back();
+      std::string& voce = lista[voci++];
+      voce.assign({static_cast<char>('0' + v / 1000), static_cast<char>('0' + v / 100 % 10),
+                   static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10), ' '});
+      voce.append(n16.substr(0, n16.find('\0')));
     }
+    lista.resize(voci);
     ++w;
   }
   nuovo.append(tutto.substr(std::min(letto, tutto.size())));
@@ -104,7 +110,8 @@ void SalvaListaPreferiti(Dati& d, int Lista) {
 }
 
 std::string CompattaPreperiti(Dati& d, int Lista, int Posizione) {
-  if (Lista < 0 || Lista > 7) return "Errore in CompattaPreperiti Lista " + std::to_string(Lista) + " inesistente";
+  if (Lista < 0 || Lista > 7)
+    return "Errore in CompattaPreperiti Lista " + std::to_string(Lista) + " inesistente";
   if (Posizione < 0) Posizione = 0;
   const Tratto l = Estensione(d.BloccoPreferiti, Lista);
   const std::size_t p = l.inizio + 2 * static_cast<std::size_t>(Posizione);

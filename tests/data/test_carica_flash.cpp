@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "data/Codec.h"
 #include "data/Flash.h"
 #include "data/Numeri.h"
-#include "data/Testo.h"
-#include <functional>
 #include "data/Preferiti.h"
+#include "data/Testo.h"
 #include "support/ImageBuilder.h"
 
 namespace quorvin {
@@ -29,7 +31,8 @@ std::string NomeDi(const Dati& d, int c) {
 // A favourites window item of a blank-padded name.
 std::string Voce(int n, const std::string& nome) { return Zeri(n, 4) + " " + Fisso(nome, 16); }
 
-void AggiungiBouquet(Dati& d, const std::string& nome, const std::string& mhz, const std::string& sat, const std::string& cod) {
+void AggiungiBouquet(Dati& d, const std::string& nome, const std::string& mhz, const std::string& sat,
+                     const std::string& cod) {
   ++d.NumBouquets;
   d.Bouquets[static_cast<std::size_t>(d.NumBouquets)] = {nome, mhz, sat, cod};
 }
@@ -43,9 +46,12 @@ TEST(CaricaFlash, RealisticImagesOfEveryLayoutLoadWhole) {
     AggiungiBouquet(*d, "Pacchetto Base", "11766", "SAT A", "01");
     const auto esito = CaricaFlash(*d, ImmagineRealistica(layout, c), 0);
     EXPECT_TRUE(esito.Messaggi.empty());
-    for (int i = 1; i <= n; ++i) ASSERT_EQ(d->Canali[static_cast<std::size_t>(i)], c.Canali[static_cast<std::size_t>(i - 1)]) << i;
+    for (int i = 1; i <= n; ++i)
+      ASSERT_EQ(d->Canali[static_cast<std::size_t>(i)], c.Canali[static_cast<std::size_t>(i - 1)]) << i;
     EXPECT_EQ(d->NumTransponder, 254);
-    for (int t = 1; t <= 254; ++t) ASSERT_EQ(d->Transponder[static_cast<std::size_t>(t)].Record, c.Transponder[static_cast<std::size_t>(t - 1)]);
+    for (int t = 1; t <= 254; ++t)
+      ASSERT_EQ(d->Transponder[static_cast<std::size_t>(t)].Record,
+                c.Transponder[static_cast<std::size_t>(t - 1)]);
     // Transponder 1 is at 11,766 MHz on satellite A.
     EXPECT_EQ(d->Transponder[1].Bouquet, Fisso("Pacchetto Base", 36));
     EXPECT_EQ(d->Transponder[1].CodiceBouquet, "01");
@@ -59,7 +65,8 @@ TEST(CaricaFlash, RealisticImagesOfEveryLayoutLoadWhole) {
     for (int i : {0, 1}) {
       const int v = c.Liste[0][static_cast<std::size_t>(i)];
       const std::string nome = d->Canali[static_cast<std::size_t>(v)].Nome();
-      EXPECT_EQ(d->Preferiti.List1[0][static_cast<std::size_t>(i)], Zeri(v, 4) + " " + nome.substr(0, nome.find('\0')));
+      EXPECT_EQ(d->Preferiti.List1[0][static_cast<std::size_t>(i)],
+                Zeri(v, 4) + " " + nome.substr(0, nome.find('\0')));
     }
     EXPECT_EQ(d->Preferiti.List1[0][0], "0001 Onda Nord");
   }
@@ -161,7 +168,8 @@ TEST(CaricaFlash, ReadsStayInsideTheBlock) {
   ib.TCS(2, 16, {Can("Dopo")}, 1);
   // Headers that do not fit in the block, and a TPT running past its end.
   ib.Voce(3, 0, 65530).Scrivi(3, 65530, "TCS");
-  ib.Sezione(3, 65536 - 36 - 24, "TPT", 120, ByteDi(TransponderMHz(10719, true, 0)) + ByteDi(TransponderMHz(10834, true, 0)));
+  ib.Sezione(3, 65536 - 36 - 24, "TPT", 120,
+             ByteDi(TransponderMHz(10719, true, 0)) + ByteDi(TransponderMHz(10834, true, 0)));
   auto d = NuoviDati();
   CaricaFlash(*d, ib.Immagine(), 0);
   EXPECT_EQ(NomeDi(*d, 1), "Intero");
@@ -192,23 +200,34 @@ TEST(CaricaFlash, FavouritesNeedConfigPreInsideTheSupportData) {
     bool letti;
     std::function<void(ImageBuilder&)> prepara;
   } casi[] = {
-      {"inside", true, [&](ImageBuilder& ib) { ib.Support(1, 4000, pref, "altro.dat" + std::string(30, '\x07')); }},
+      {"inside", true,
+       [&](ImageBuilder& ib) { ib.Support(1, 4000, pref, "altro.dat" + std::string(30, '\x07')); }},
       {"no name", false,
-       [&](ImageBuilder& ib) { ib.Sezione(1, 4000, "Support", static_cast<std::uint16_t>(57 + pref.size()), "config.prx" + std::string(10, '\0') + pref); }},
+       [&](ImageBuilder& ib) {
+         ib.Sezione(1, 4000, "Support", static_cast<std::uint16_t>(57 + pref.size()),
+                    "config.prx" + std::string(10, '\0') + pref);
+       }},
       {"name before the data", false,
        [&](ImageBuilder& ib) {
          ib.Scrivi(1, 3990, "config.pre");
-         ib.Sezione(1, 4000, "Support", static_cast<std::uint16_t>(57 + pref.size()), std::string(10, '\0') + pref);
+         ib.Sezione(1, 4000, "Support", static_cast<std::uint16_t>(57 + pref.size()),
+                    std::string(10, '\0') + pref);
        }},
       {"name after the data", false,
        [&](ImageBuilder& ib) {
          ib.Sezione(1, 4000, "Support", 100, std::string(100, '\0'));
          ib.Scrivi(1, 4136, "config.pre" + std::string(10, '\0') + pref);
        }},
-      {"L of 0", false, [&](ImageBuilder& ib) { ib.Sezione(1, 4000, "Support", 57, "config.pre" + std::string(47, '\x05')); }},
-      {"L of 1", true, [&](ImageBuilder& ib) { ib.Sezione(1, 4000, "Support", 58, "config.pre" + std::string(10, '\0') + "\x05"); }},
+      {"L of 0", false,
+       [&](ImageBuilder& ib) { ib.Sezione(1, 4000, "Support", 57, "config.pre" + std::string(47, '\x05')); }},
+      {"L of 1", true,
+       [&](ImageBuilder& ib) {
+         ib.Sezione(1, 4000, "Support", 58, "config.pre" + std::string(10, '\0') + "\x05");
+       }},
       {"past the block", false,
-       [&](ImageBuilder& ib) { ib.Sezione(1, 60000, "Support", 6000, "config.pre" + std::string(10, '\0') + pref); }},
+       [&](ImageBuilder& ib) {
+         ib.Sezione(1, 60000, "Support", 6000, "config.pre" + std::string(10, '\0') + pref);
+       }},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.cosa);
@@ -261,11 +280,13 @@ TEST(CaricaFlashAccoda, TransponderWithin2MHzOfALoadedOneIsMerged) {
     bool oriz;
     int sat;
     bool unito;
-  } casi[] = {{11768, true, 0, true},  {11764, true, 0, true},  {11769, true, 0, false}, {11763, true, 0, false},
-              {11766, false, 0, false}, {11766, true, 1, false}, {11766, true, 0, true}};
+  } casi[] = {{11768, true, 0, true},  {11764, true, 0, true},   {11769, true, 0, false},
+              {11763, true, 0, false}, {11766, false, 0, false}, {11766, true, 1, false},
+              {11766, true, 0, true}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.mhz);
-    auto d = ListaCaricata({TransponderMHz(10719, true, 0), TransponderMHz(c.mhz, c.oriz, c.sat), TransponderMHz(12111, false, 0)});
+    auto d = ListaCaricata({TransponderMHz(10719, true, 0), TransponderMHz(c.mhz, c.oriz, c.sat),
+                            TransponderMHz(12111, false, 0)});
     ImageBuilder ib;
     ib.TCS(1, 16, {Can("A1", 1), Can("A2", 1)}, 2);
     ib.TPT(1, 200, {TransponderMHz(11766, true, 0, 7, 7, 2, 3, 2)}, 254);
@@ -302,7 +323,8 @@ TEST(CaricaFlashAccoda, LeavesTheFavouritesAndKeepsLoadedTransponders) {
   EXPECT_EQ(CalcolaFrequenza(d->Transponder[200].Record), 12000);
   EXPECT_EQ(CalcolaFrequenza(d->Transponder[2].Record), 12604);  // first free slot
   const int attesi[] = {2, 1, 0, 255, 3};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(d->Canali[static_cast<std::size_t>(5 + i)].Transponder(), attesi[i]) << i;
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(d->Canali[static_cast<std::size_t>(5 + i)].Transponder(), attesi[i]) << i;
   EXPECT_EQ(d->BloccoPreferiti, blocco);
   EXPECT_EQ(d->Preferiti.List1, finestra);
   EXPECT_EQ(d->Preferiti.Label1[0], "PRIMA");
@@ -315,9 +337,12 @@ TEST(CaricaFlashAccoda, WhenNoSlotIsFreeChannelsGoToTheLastSlot) {
   const RecordTransponder ultimo = d->Transponder[254].Record;
   ImageBuilder ib;
   ib.TCS(1, 16, {Can("A1", 1), Can("A2", 2), Can("A3", 3)}, 3);
-  ib.TPT(1, 200, {TransponderMHz(10700, false, 3), TransponderMHz(12700, false, 4), TransponderMHz(10708, false, 0)}, 3);
+  ib.TPT(1, 200,
+         {TransponderMHz(10700, false, 3), TransponderMHz(12700, false, 4), TransponderMHz(10708, false, 0)},
+         3);
   const auto esito = CaricaFlash(*d, ib.Immagine(), UltimoCanale(*d) + 1);
-  const std::string msg = "Superato il numero di transponders gestibili  254\ncollego i canali restanti sul transponder  254";
+  const std::string msg =
+      "Superato il numero di transponders gestibili  254\ncollego i canali restanti sul transponder  254";
   EXPECT_EQ(esito.Messaggi, (std::vector<std::string>{msg, msg}));
   EXPECT_EQ(d->Transponder[254].Record, ultimo);
   EXPECT_EQ(d->Canali[5].Transponder(), 254);
@@ -337,6 +362,37 @@ TEST(CaricaFlashAccoda, StopsAtNumCanaliAndKeepsTheFirstMapping) {
   EXPECT_EQ(NomeDi(*d, 6), "A2");
   EXPECT_TRUE(d->Canali[7].Vuoto());
   EXPECT_EQ(d->Canali[5].Transponder(), 2);
+}
+
+}  // namespace
+}  // namespace quorvin
+
+namespace quorvin {
+namespace {
+
+// The demo image's list: every kind of channel, active and inactive, all the editor's codes, on
+// transponders of both satellites.
+TEST(ImmagineDemo, HoldsAVariedList) {
+  auto d = prova::NuoviDati(2);
+  CaricaFlash(*d, prova::ImmagineRealistica(2, prova::ContenutoRealistico(360, 36)), 0);
+  EXPECT_EQ(UltimoCanale(*d), 360);
+  std::set<TipoCanale> tipi;
+  std::set<int> codici, attivi, satelliti;
+  for (std::size_t c = 1; c <= 360; ++c) {
+    const RecordCanale& r = d->Canali[c];
+    tipi.insert(TipoDi(r));
+    codici.insert(r.Codifica() | 0x04);
+    attivi.insert(r.Attivo());
+    ASSERT_GE(r.Transponder(), 1);
+    ASSERT_LE(r.Transponder(), 36);
+  }
+  for (std::size_t t = 1; t <= 36; ++t) satelliti.insert(d->Transponder[t].Record.Satellite());
+  EXPECT_EQ(tipi.size(), 3u);
+  EXPECT_EQ(codici, (std::set<int>{0x04, 0x24, 0x44, 0x64, 0x84, 0xA4}));
+  EXPECT_EQ(attivi.size(), 2u);
+  EXPECT_EQ(satelliti, (std::set<int>{0, 1}));
+  EXPECT_TRUE(d->Transponder[37].Record.Vuoto());
+  for (std::size_t k = 0; k < 8; ++k) EXPECT_FALSE(d->Preferiti.List1[k].empty()) << k;
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ TEST(Record, FieldsSitAtTheirOffsets) {
   c.SetAECM(0x0708);
   c.SetVECM(0x090A);
   c.SetPCR(0x0B0C);
-  const std::string atteso = "ABC" + std::string(13, ' ') + Bytes({0xA4, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  const std::string atteso =
+      "ABC" + std::string(13, ' ') + Bytes({0xA4, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.b.data()), 30), atteso);
 
   RecordTransponder t;
@@ -111,7 +112,7 @@ TEST(TipoDi, TellsTvRadioAndServiceApart) {
     TipoCanale atteso;
   } casi[] = {
       {0, 65535, TipoCanale::Servizio}, {65535, 120, TipoCanale::Radio}, {512, 0, TipoCanale::TV},
-      {512, 65535, TipoCanale::TV},     {0, 0, TipoCanale::Servizio},   {0, 1, TipoCanale::Radio},
+      {512, 65535, TipoCanale::TV},     {0, 0, TipoCanale::Servizio},    {0, 1, TipoCanale::Radio},
   };
   for (const auto& c : casi) {
     RecordCanale r;

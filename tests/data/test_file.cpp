@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <fstream>
 
@@ -55,7 +54,8 @@ TEST_F(File, WrittenBytesReadBackExactly) {
   ASSERT_TRUE(LeggiFile(Percorso("a.dat"), letto));
   EXPECT_EQ(letto, "corto");
   EXPECT_EQ(Contenuto(), std::vector<std::string>{"a.dat"});
-  EXPECT_EQ(fs::status(Percorso("a.dat")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(Percorso("a.dat")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
   // An empty file is a file.
   ASSERT_TRUE(ScriviFileAtomico(Percorso("vuoto"), ""));
   EXPECT_TRUE(LeggiFile(Percorso("vuoto"), letto));

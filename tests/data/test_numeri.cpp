@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
 #include "data/Numeri.h"
 
 namespace quorvin {
@@ -15,6 +20,29 @@ TEST(LeggiNumero, ReadsTheWayEveryFieldDoes) {
       {"-", 0},       {"--3", 0},      {"0003", 3},
   };
   for (const auto& c : casi) EXPECT_DOUBLE_EQ(LeggiNumero(c.testo), c.atteso) << c.testo;
+}
+
+TEST(LeggiNumero, GivesTheValueStrtodGives) {
+  // Long mantissas and many decimals take another road inside; the value must not change.
+  std::uint32_t x = 12345;
+  auto Casuale = [&x](std::uint32_t n) {
+    x = x * 1664525u + 1013904223u;
+    return (x >> 8) % n;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string s = Casuale(4) == 0 ? "-" : "";
+    const std::uint32_t cifre = 1 + Casuale(i % 10 == 0 ? 30 : 17);
+    const std::uint32_t punto = Casuale(cifre + 2);
+    for (std::uint32_t j = 0; j < cifre; ++j) {
+      if (j == punto) s += '.';
+      s += static_cast<char>('0' + Casuale(10));
+    }
+    EXPECT_EQ(LeggiNumero(s), std::strtod(s.c_str(), nullptr)) << s;
+  }
+  for (const char* s :
+       {"0.1", "2.675", "9007199254740993", "9007199254740992.5", "0.0000000000000000000000001", "-0"})
+    EXPECT_EQ(LeggiNumero(s), std::strtod(s, nullptr)) << s;
+  EXPECT_TRUE(std::signbit(LeggiNumero("-0")));
 }
 
 TEST(LeggiNumero, WholeNumbersRoundHalvesToEven) {

@@ -13,10 +13,10 @@ std::size_t Base(int blocco) {
   return (static_cast<std::size_t>(blocco) - 1) * DimensioneBlocco;
 }
 
-const char* const Parole1[] = {"Tele",   "Radio",  "Canale", "Rete",  "Studio", "Onda",   "Video", "Sat",
-                               "Notizie", "Sport", "Cinema", "Musica", "Mondo", "Stella", "Aurora", "Lago"};
-const char* const Parole2[] = {"Uno",   "Due",   "Tre",    "Nord",   "Sud",   "Est",   "Ovest",  "Sole",
-                               "Mare",  "Monti", "Verde",  "Blu",    "Oro",   "Plus",  "24",     "Club"};
+const char* const Parole1[] = {"Tele",    "Radio", "Canale", "Rete",   "Studio", "Onda",   "Video",  "Sat",
+                               "Notizie", "Sport", "Cinema", "Musica", "Mondo",  "Stella", "Aurora", "Lago"};
+const char* const Parole2[] = {"Uno",  "Due",   "Tre",   "Nord", "Sud", "Est",  "Ovest", "Sole",
+                               "Mare", "Monti", "Verde", "Blu",  "Oro", "Plus", "24",    "Club"};
 
 // Satellite A and B bouquet frequencies first, then a spread over the band.
 const int FrequenzeA[] = {11766, 11804, 12111, 10719, 10834, 10892, 10949, 11013,
@@ -25,7 +25,8 @@ const int FrequenzeB[] = {10744, 10818, 10891, 11156, 11303, 11494, 11719, 12070
 
 }  // namespace
 
-ImageBuilder::ImageBuilder(Byte riempimento) : ImageBuilder(std::string(DimensioneImmagine, static_cast<char>(riempimento))) {}
+ImageBuilder::ImageBuilder(Byte riempimento)
+    : ImageBuilder(std::string(DimensioneImmagine, static_cast<char>(riempimento))) {}
 
 ImageBuilder::ImageBuilder(std::string base) : img_(std::move(base)) {
   img_.resize(DimensioneImmagine, '\xFF');
@@ -44,13 +45,14 @@ ImageBuilder& ImageBuilder::Voce(int blocco, int voce, std::uint16_t valore) {
 }
 
 ImageBuilder& ImageBuilder::Scrivi(int blocco, std::size_t offset, std::string_view byte) {
-  if (offset >= DimensioneBlocco) return *this;
+  if (offset >= DimensioneBlocco || byte.empty()) return *this;
   const std::size_t n = std::min(byte.size(), DimensioneBlocco - offset);
   std::memcpy(img_.data() + Base(blocco) + offset, byte.data(), n);
   return *this;
 }
 
-ImageBuilder& ImageBuilder::Testata(int blocco, std::size_t P, std::string_view nome, std::uint16_t dimensione) {
+ImageBuilder& ImageBuilder::Testata(int blocco, std::size_t P, std::string_view nome,
+                                    std::uint16_t dimensione) {
   std::string t(36, '\0');
   std::memcpy(t.data(), nome.data(), std::min<std::size_t>(nome.size(), 10));
   t[10] = static_cast<char>(dimensione & 0xFF);
@@ -58,8 +60,8 @@ ImageBuilder& ImageBuilder::Testata(int blocco, std::size_t P, std::string_view 
   return Scrivi(blocco, P, t);
 }
 
-ImageBuilder& ImageBuilder::Sezione(int blocco, std::size_t P, std::string_view nome, std::uint16_t dimensione,
-                                    std::string_view dati) {
+ImageBuilder& ImageBuilder::Sezione(int blocco, std::size_t P, std::string_view nome,
+                                    std::uint16_t dimensione, std::string_view dati) {
   const int voce = prossima_[static_cast<std::size_t>(blocco - 1)];
   if (voce > 7) std::abort();
   Voce(blocco, voce, static_cast<std::uint16_t>(P));
@@ -67,21 +69,25 @@ ImageBuilder& ImageBuilder::Sezione(int blocco, std::size_t P, std::string_view 
   return Scrivi(blocco, P + 36, dati);
 }
 
-ImageBuilder& ImageBuilder::TCS(int blocco, std::size_t P, const std::vector<RecordCanale>& canali, std::size_t record) {
+ImageBuilder& ImageBuilder::TCS(int blocco, std::size_t P, const std::vector<RecordCanale>& canali,
+                                std::size_t record) {
   std::string dati(record * RecordCanale::Dimensione, '\0');
   for (std::size_t i = 0; i < std::min(record, canali.size()); ++i)
     std::memcpy(dati.data() + i * RecordCanale::Dimensione, canali[i].b.data(), RecordCanale::Dimensione);
   return Sezione(blocco, P, "TCS", static_cast<std::uint16_t>(dati.size()), dati);
 }
 
-ImageBuilder& ImageBuilder::TPT(int blocco, std::size_t P, const std::vector<RecordTransponder>& tp, std::size_t record) {
+ImageBuilder& ImageBuilder::TPT(int blocco, std::size_t P, const std::vector<RecordTransponder>& tp,
+                                std::size_t record) {
   std::string dati(record * RecordTransponder::Dimensione, '\0');
   for (std::size_t i = 0; i < std::min(record, tp.size()); ++i)
-    std::memcpy(dati.data() + i * RecordTransponder::Dimensione, tp[i].b.data(), RecordTransponder::Dimensione);
+    std::memcpy(dati.data() + i * RecordTransponder::Dimensione, tp[i].b.data(),
+                RecordTransponder::Dimensione);
   return Sezione(blocco, P, "TPT", static_cast<std::uint16_t>(dati.size()), dati);
 }
 
-ImageBuilder& ImageBuilder::Support(int blocco, std::size_t P, std::string_view preferiti, std::string_view prima) {
+ImageBuilder& ImageBuilder::Support(int blocco, std::size_t P, std::string_view preferiti,
+                                    std::string_view prima) {
   std::string dati(prima);
   dati += "config.pre";
   dati += std::string("\x01\x00\x00\x00\x09\xB8\x00\x00\x00\x00", 10);
@@ -90,11 +96,15 @@ ImageBuilder& ImageBuilder::Support(int blocco, std::size_t P, std::string_view 
   return Sezione(blocco, P, "Support", static_cast<std::uint16_t>(dati.size()), dati);
 }
 
-std::string ByteDi(const RecordCanale& c) { return std::string(reinterpret_cast<const char*>(c.b.data()), c.b.size()); }
-std::string ByteDi(const RecordTransponder& t) { return std::string(reinterpret_cast<const char*>(t.b.data()), t.b.size()); }
+std::string ByteDi(const RecordCanale& c) {
+  return std::string(reinterpret_cast<const char*>(c.b.data()), c.b.size());
+}
+std::string ByteDi(const RecordTransponder& t) {
+  return std::string(reinterpret_cast<const char*>(t.b.data()), t.b.size());
+}
 
-RecordCanale Canale(std::string_view nome, int transponder, std::uint16_t sid, std::uint16_t vpid, std::uint16_t apid,
-                    Byte codifica, bool nul) {
+RecordCanale Canale(std::string_view nome, int transponder, std::uint16_t sid, std::uint16_t vpid,
+                    std::uint16_t apid, Byte codifica, bool nul) {
   RecordCanale c;
   c.SetNome(nome);
   if (nul)
@@ -108,8 +118,8 @@ RecordCanale Canale(std::string_view nome, int transponder, std::uint16_t sid, s
   return c;
 }
 
-RecordTransponder TransponderMHz(int mhz, bool orizzontale, int satellite, std::uint16_t tid, std::uint16_t nid, Byte sr,
-                                 Byte fec, Byte canali) {
+RecordTransponder TransponderMHz(int mhz, bool orizzontale, int satellite, std::uint16_t tid,
+                                 std::uint16_t nid, Byte sr, Byte fec, Byte canali) {
   RecordTransponder t;
   const bool alta = mhz >= 11700;
   const int lo = alta ? 10600 : 9750;
@@ -123,12 +133,13 @@ RecordTransponder TransponderMHz(int mhz, bool orizzontale, int satellite, std::
   return t;
 }
 
-std::string BloccoPreferiti(const std::array<std::vector<int>, 8>& liste, const std::array<std::string, 8>& nomi,
-                            std::size_t lunghezza) {
+std::string BloccoPreferiti(const std::array<std::vector<int>, 8>& liste,
+                            const std::array<std::string, 8>& nomi, std::size_t lunghezza) {
   std::string b(std::max<std::size_t>(lunghezza, 2048), '\0');
   for (std::size_t k = 0; k < 8; ++k)
     for (std::size_t i = 0; i < std::min<std::size_t>(liste[k].size(), 128); ++i)
-      ScriviBE16(reinterpret_cast<Byte*>(b.data() + 256 * k + 2 * i), static_cast<std::uint16_t>(liste[k][i]));
+      ScriviBE16(reinterpret_cast<Byte*>(b.data() + 256 * k + 2 * i),
+                 static_cast<std::uint16_t>(liste[k][i]));
   b.resize(lunghezza);
   for (std::size_t k = 0; k < 8; ++k) {
     const std::size_t p = lunghezza - 241 + 8 * k;
@@ -152,10 +163,11 @@ ContenutoImmagine ContenutoRealistico(int canali, int transponder) {
     int f = j < nElenco ? (sat == 0 ? FrequenzeA[j] : FrequenzeB[j]) : 10700 + (j * 97) % 2050;
     bool oriz = (j % 2) == 0;
     for (;;) {
-      const bool vicino = std::any_of(c.Transponder.begin(), c.Transponder.end(), [&](const RecordTransponder& r) {
-        const int fr = static_cast<int>(r.Frequenza() / 1000000u) + r.OscillatoreLocale();
-        return r.Satellite() == sat && r.Orizzontale() == oriz && std::abs(fr - f) <= 5;
-      });
+      const bool vicino =
+          std::any_of(c.Transponder.begin(), c.Transponder.end(), [&](const RecordTransponder& r) {
+            const int fr = static_cast<int>(r.Frequenza() / 1000000u) + r.OscillatoreLocale();
+            return r.Satellite() == sat && r.Orizzontale() == oriz && std::abs(fr - f) <= 5;
+          });
       if (!vicino) break;
       f += 7;
       if (f > 12750) {
@@ -263,7 +275,8 @@ std::string ImmagineRealistica(int layout, const ContenutoImmagine& contenuto) {
     if (s.Nome == "TCS") {
       const std::size_t record = s.Dimensione / 30;
       std::vector<RecordCanale> parte;
-      for (std::size_t i = primo; i < std::min(primo + record, contenuto.Canali.size()); ++i) parte.push_back(contenuto.Canali[i]);
+      for (std::size_t i = primo; i < std::min(primo + record, contenuto.Canali.size()); ++i)
+        parte.push_back(contenuto.Canali[i]);
       primo += record;
       ib.TCS(s.Blocco, s.P, parte, record);
     } else if (s.Nome == "TPT") {
@@ -280,7 +293,8 @@ std::string ImmagineRealistica(int layout, const ContenutoImmagine& contenuto) {
 }
 
 std::string ImmagineRealistica(int layout, int canali, int transponder) {
-  return ImmagineRealistica(layout, ContenutoRealistico(std::min(canali, CapacitaLayout(layout)), transponder));
+  return ImmagineRealistica(layout,
+                            ContenutoRealistico(std::min(canali, CapacitaLayout(layout)), transponder));
 }
 
 }  // namespace quorvin::prova

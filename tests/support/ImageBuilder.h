@@ -43,7 +43,9 @@ class ImageBuilder {
   std::string& Immagine() { return img_; }
 
   // Offset of a block's byte in the image.
-  static std::size_t Posizione(int blocco, std::size_t offset) { return (static_cast<std::size_t>(blocco) - 1) * DimensioneBlocco + offset; }
+  static std::size_t Posizione(int blocco, std::size_t offset) {
+    return (static_cast<std::size_t>(blocco) - 1) * DimensioneBlocco + offset;
+  }
 
  private:
   std::string img_;
@@ -55,15 +57,15 @@ std::string ByteDi(const RecordCanale& c);
 std::string ByteDi(const RecordTransponder& t);
 
 // A channel record; the name is blank-padded to 16 unless `nul` asks for NUL padding.
-RecordCanale Canale(std::string_view nome, int transponder, std::uint16_t sid, std::uint16_t vpid, std::uint16_t apid,
-                    Byte codifica = 0x04, bool nul = false);
+RecordCanale Canale(std::string_view nome, int transponder, std::uint16_t sid, std::uint16_t vpid,
+                    std::uint16_t apid, Byte codifica = 0x04, bool nul = false);
 // A transponder at `mhz`: from 11,700 MHz on the 10,600 MHz oscillator (22 kHz bit), else 9,750.
-RecordTransponder TransponderMHz(int mhz, bool orizzontale, int satellite, std::uint16_t tid = 1, std::uint16_t nid = 1,
-                                 Byte sr = 0, Byte fec = 2, Byte canali = 0);
+RecordTransponder TransponderMHz(int mhz, bool orizzontale, int satellite, std::uint16_t tid = 1,
+                                 std::uint16_t nid = 1, Byte sr = 0, Byte fec = 2, Byte canali = 0);
 // A favourites block of `lunghezza` bytes (at least 241): the eight lists from its start, the
 // names (NUL-padded to 8) at lunghezza - 241 + 8k, NUL bytes elsewhere.
-std::string BloccoPreferiti(const std::array<std::vector<int>, 8>& liste, const std::array<std::string, 8>& nomi,
-                            std::size_t lunghezza = 2488);
+std::string BloccoPreferiti(const std::array<std::vector<int>, 8>& liste,
+                            const std::array<std::string, 8>& nomi, std::size_t lunghezza = 2488);
 
 // What a realistic image holds: channel 1, transponder 1 first.
 struct ContenutoImmagine {
