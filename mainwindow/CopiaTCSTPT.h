@@ -1,0 +1,272 @@
+#pragma once
+// The main window: every control as a model, the menu tree, and the handlers of start-up and
+// exit, the views, the file commands and the frames used as dialogs. The Qt face mirrors the
+// models and calls the handlers; every public handler catches its own failures.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/Dati.h"
+#include "platform/Controlli.h"
+#include "platform/Grid.h"
+#include "platform/Menu.h"
+#include "platform/Servizi.h"
+#include "platform/TreeView.h"
+
+namespace quorvin {
+
+// The window itself: Caption is its title, Visible whether it is shown, Width and Height its
+// inner size in twips. While a frame waits as a dialog, DialogoAttivo() names that frame: the
+// face then disables every control of the window but that frame and its contents.
+class ModelloFinestra : public Label {
+ public:
+  const Frame* DialogoAttivo() const { return dialogo_; }
+  void SetDialogoAttivo(const Frame* f) {
+    if (f == dialogo_) return;
+    dialogo_ = f;
+    Notifica();
+  }
+
+ private:
+  const Frame* dialogo_ = nullptr;
+};
+
+// Texts of the window that more than one handler uses.
+inline constexpr const char* TitoloProgramma = "Quorvin  - Versione 1.0\xDF";
+inline constexpr const char* FiltroFlash = "Binary files(*.dat)|*.dat|Tutti i file (*.*)|*.*|";
+inline constexpr const char* MessaggioCaricarePrima = "Si deve caricare prima una FLASH di input";
+inline constexpr const char* MessaggioDimensioneErrata = "Dimensione FLASH selezionata errata";
+// The summary of a save into an image without any channel section.
+inline constexpr const char* MessaggioNessunaTCS = "Nessuna sezione TCS nella flash: canali non scritti";
+
+// Colours of the channel and transponder views.
+namespace ColoriVista {
+constexpr Colore Fisse = RGB(192, 255, 192);
+constexpr Colore TV = RGB(255, 255, 0);
+constexpr Colore Radio = RGB(128, 255, 255);
+constexpr Colore Servizio = RGB(255, 128, 255);
+constexpr Colore Inattivo = RGB(192, 192, 192);
+constexpr Colore Vuoto = RGB(224, 224, 224);
+constexpr Colore TransponderUsato = RGB(255, 128, 128);
+constexpr Colore TransponderVuoto = RGB(0, 128, 0);
+}  // namespace ColoriVista
+
+inline constexpr const char* FormatoVistaCanali =
+    "^Prog.|<Canale                         |^Transponder|^SID      |^VPID  |^APID  |^AECM  |^VECM  |^PCR   "
+    "|^Codifica|^Attivo";
+inline constexpr const char* FormatoVistaTransponder =
+    "^Num.  |^Frequenza     |^TID      |^NID      |^Canali  |^SR        |^FEC     |^Polarizzazione|^22KHz   "
+    "|^Satellite  |  Bouquet                 ";
+
+class CopiaTCSTPT {
+ public:
+  CopiaTCSTPT(Dati& dati, Servizi& servizi);
+  CopiaTCSTPT(const CopiaTCSTPT&) = delete;
+  CopiaTCSTPT& operator=(const CopiaTCSTPT&) = delete;
+
+  Dati& dati;
+  Servizi& servizi;
+
+  // ---- The window and its controls --------------------------------------------------------
+  ModelloFinestra Finestra;
+
+  Grid Griglia{2, 11};
+  TextBox Text1;
+  TreeView TreeView1, TreeView2;
+  Grid GrigliaSDX{2, 12};
+  Label Label11;
+  Toolbar Toolbar1;
+  TextBox Text4;
+  ComboBox Combo1;
+  Controllo ProgressBar1;  // hidden at start and never shown
+
+  // Option panels of the start screen.
+  Frame Frame1{"Canali da copiare"};
+  OptionButtons QuantiCanali{{"D- 1-x (999 canali)", "2000 Canali", "D- 2.x (3996 Canali)"}};
+  Frame Frame3{"Tipo Flash in scrittura"};
+  OptionButtons FlashScrittura{{"D- 1-x (999 canali)", "D- 2.x (3996 Canali)", "2000 Canali"}};
+  Frame DefinisciSRDef{"Definizione SR 22000"};
+  OptionButtons SRDef{{"SR 22000 come 0", "SR 22000 come 2 (Standard T+)"}};
+
+  // Frames used as dialogs. Their fields belong to the commands that ask through them.
+  Frame FrameErrori{"Errori di caricamento Bouquets"};
+  ListBox ListaErrori;
+  CommandButton Command7{"OK"};
+  Frame SelezioneStampa{"Selezioni per Stampa"};
+  CommandButton Command5{"Stampa"}, Command6{"Annulla"};
+  Frame FinestraSDX{"File SDX da scaricare"};
+  CommandButton Scarica{"Scarica"}, Annulla3{"Annulla"};
+  Frame Frame8{"Definizioni per la FLASH aggiuntiva"};
+  Frame Frame9{"Quali Satelliti"}, Frame10{"Cosa importare"};
+  CommandButton Command3{"Continua"}, Command4{"Annulla"};
+  Frame RiorganizzaLista{"Riorganizza Lista"};
+  CommandButton Continua{"Continua"}, Annulla2{"Annulla"};
+  Frame Frame4{"Impotazione da SDX"};
+  Frame Frame6{"Da quale canale"};
+  OptionButtons Option1{{"Dall' inizio", "Dal Canale", "Annulla"}};
+
+  // Panel of repeated or missing channels.
+  Frame Frame7{"Elenco Canali Doppi"};
+  ListBox ListaCanali{true};
+  CommandButton Command1{"Elimina selezionati"}, Command2{"EliminaTutti"};
+
+  // Summary after a save.
+  Frame Frame2;
+  Label Label2{"Sono sate caricate"}, Label3{"Sezioni TCS"}, Label4{"Sezioni TPT"}, Label5{"Sezioni PREFERITI"},
+      Label12{"Transponders"};
+  std::array<TextBox, 3> Text2;
+  Label NomeOutput;
+
+  // About box.
+  Frame Circa;
+  PictureBox Picture1;
+  Label Label6;
+
+  // ---- Menus: BarraMenu's items are the menu bar --------------------------------------------
+  MenuItem BarraMenu;
+  MenuItem MenuFile{"&File"};
+  MenuItem ApriFlashInput{"Apri Flash Input"};
+  MenuItem CaricaAggiuntiva{"Carica Flash aggiuntiva", false};
+  MenuItem Salva{"Salva", false};
+  MenuItem ApriFlashOutput{"Salva Flash come", false};
+  MenuItem Fine{"Fine"};
+  MenuItem MenuUtilities{"&Utilities"};
+  MenuItem CaricaImportato{"Carica Canali da file esportato", false};
+  MenuItem Azzera{"Azzera Canali e Transponder", false};
+  MenuItem OrdinaPerBouquet{"Ordina Canali per Bouquet", false};
+  MenuItem SpostaRadio{"Raggruppa RADIO e SERVIZI", false};
+  MenuItem CanaliDoppi{"Controlla Canali Doppi", false};
+  MenuItem InvertiSatelliti{"Inverti Satelliti", false};
+  MenuItem RiportaAB{"Riporta tutto a SAT A-B", false};
+  MenuItem ConvertiSR{"Converti SR", false};
+  MenuItem VisualizzaCanali{"Visualizza Canali", false};
+  MenuItem VisualizzaTransponder{"Visualizza Transponders", false};
+  MenuItem VisualizzaPreferiti{"Visualizza Preferiti", false};
+  MenuItem VisualizzaBouquet{"Visualizza Struttura per Bouquet", false};
+  MenuItem CercaCanale{"Ricerca canale per Nome", false};
+  MenuItem VaiAlCanale{"Vai al Canale Nr.", false};
+  MenuItem StampaGriglia{"Stampa", false};
+  MenuItem GestioneSDX{"&SDX"};
+  MenuItem ScaricaInternet{"Scarica da Internet", false};
+  MenuItem SDX{"Carica File (.sdx)", false};
+  MenuItem VediSDX{"Visualizza", false};
+  MenuItem RicercaSDX{"Ricerca", false};
+  MenuItem StampaSDX{"Stampa", false};
+  MenuItem ImportaTuttoSDX{"Importa tutto SDX", false};
+  MenuItem ImportaEsporta{"&Importa-Esporta"};
+  MenuItem Importa{"Importa"};
+  MenuItem DaEsportato{"Da formato FLASH"};
+  MenuItem DaEsportatoTesto{"Da formato TESTO"};
+  MenuItem Hundy{"Da File per Hyundai"};
+  MenuItem Digiquest{"Da File Digiquest/FortecStar"};
+  MenuItem Esporta{"Esporta su File"};
+  MenuItem FormatoFLASH{"In formato FLASH"};
+  MenuItem FormatoTesto{"In formato Testo", false};
+  MenuItem About{"&About"};
+
+  // ---- State of the window -----------------------------------------------------------------
+  std::int16_t SceltaFrame = 0;  // answer of the waiting frame: 0 waiting, 1 confirm, 2 cancel
+  bool FlagUscita = false;
+  // Painting of the channel view's colour runs.
+  std::int16_t RigaInizioColore = 1;
+  Colore ColoreBlocco = 0;
+  Colore ColoreRiga = 0;
+  std::uint32_t NodoCorrente = 0;  // the tree node CaricaTP added last
+  std::int16_t NumCanaliCopiati = 0;
+
+  // ---- Links to the parts that are wired in from outside ------------------------------------
+  // Rebuilds TreeView1 and TreeView2 from the tables; until it is set the trees stay empty.
+  std::function<void()> CaricaTP;
+  // The favourites window, wired in by whoever creates both windows; an empty link does
+  // nothing (and Visibile answers false).
+  struct CollegamentoPreferiti {
+    std::function<bool()> Visibile;
+    std::function<void()> Mostra;
+    std::function<void()> Nascondi;
+    std::function<void()> Scarica;   // unload: its list boxes are discarded
+    std::function<void()> Aggiorna;  // refill its lists and labels from dati.Preferiti
+  } ListePreferiti;
+
+  // ---- Start-up, layout and exit -----------------------------------------------------------
+  void Form_Load();
+  // Lays the window out for its inner size (Finestra.Width() and Height()).
+  void Form_Resize();
+  // User action from the face: the window's inner size changed, then Form_Resize.
+  void Ridimensiona(int larghezza, int altezza);
+  // The user closes the window. During a wait the waiting frame is answered as cancelled and
+  // the program ends once the handler that waited is done.
+  void Form_Unload();
+  void Fine_Click();
+  void ChiudiProgramma();
+  // Whether ChiudiProgramma has run.
+  bool Chiuso() const { return chiuso_; }
+
+  // ---- Frames used as dialogs, About box, summary panel -------------------------------------
+  // Shows nothing itself: sets SceltaFrame to 0, disables the rest of the window and pumps
+  // events until a button of `frame` answers; returns the answer (2 when the window is being
+  // closed or the program ends).
+  int AttendiFrame(const Frame& frame);
+  // Pumps events until FlagUscita is true (FrameErrori's "OK", or the window being closed).
+  void AttendiFlagUscita(const Frame& frame);
+  void Command5_Click();
+  void Scarica_Click();
+  void Command3_Click();
+  void Continua_Click();
+  void Command6_Click();
+  void Annulla3_Click();
+  void Command4_Click();
+  void Annulla2_Click();
+  void Command7_Click();
+  void About_Click();
+  void Circa_Click();
+  void Label6_Click();
+  void Picture1_Click();
+  void Frame2_DblClick();
+  void NomeOutput_Click();
+
+  // ---- Views and menu state ----------------------------------------------------------------
+  void VisualizzaCan();
+  void CanaleToGriglia(std::int16_t& Canale);
+  void VisualizzaTran();
+  void VisualizzaCanali_Click();
+  void VisualizzaTransponder_Click();
+  void VisualizzaBouquet_Click();
+  void VisualizzaPreferiti_Click();
+  void VediSDX_Click();
+  void AbilitaMenu();
+
+  // ---- File commands -----------------------------------------------------------------------
+  // True when an option is missing or "SR.INI" ended the program: the caller stops.
+  bool ControllaOpzioni();
+  void ApriFlashInput_Click();
+  void ApriFlashOutput_Click();
+  void Salva_Click();
+  void Azzera_Click();
+  void AzzeraTabelle();
+
+  // ---- Toolbar -----------------------------------------------------------------------------
+  void Toolbar1_ButtonClick(const std::string& key);
+
+ private:
+  void CostruisciMenu();
+  void CostruisciToolbar();
+  void ImpostaControlli();
+  void CollegaEventi();
+  // Runs a handler's body: a failure goes to `errore` (nothing when empty) and never further;
+  // once the outermost handler is done, a close asked for meanwhile ends the program.
+  void Esegui(const std::function<void()>& corpo, const std::function<void(const std::string&)>& errore = {});
+  void ChiediChiusura();
+  void DipingiBlocco(int rigaDa, int rigaA, Colore colore);
+  void MostraMessaggi(const std::vector<std::string>& messaggi);
+  void RiempiRiepilogo();
+  void TornaAllInizio();
+
+  int profondita_ = 0;        // handlers running, nested ones included
+  int attese_ = 0;            // waits running
+  bool chiusura_richiesta_ = false;
+  bool chiuso_ = false;
+};
+
+}  // namespace quorvin

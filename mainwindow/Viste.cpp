@@ -1,0 +1,297 @@
+// The channel and transponder views of the main grid, the view switches and the menu state.
+#include <algorithm>
+#include <cstdio>
+
+#include "data/Codec.h"
+#include "data/Numeri.h"
+#include "data/Preferiti.h"
+#include "data/TabelleSR.h"
+#include "mainwindow/CopiaTCSTPT.h"
+
+namespace quorvin {
+namespace {
+
+constexpr int ColonneVista = 11;
+
+std::string Esadecimale(Byte b) {
+  char testo[3];
+  std::snprintf(testo, sizeof testo, "%02X", static_cast<unsigned>(b));
+  return testo;
+}
+
+const char* TestoFEC(Byte codice) {
+  switch (codice) {
+    case 0: return "1/2";
+    case 1: return "2/3";
+    case 2: return "3/4";
+    case 3: return "5/6";
+    case 4: return "7/8";
+    default: return "Auto";
+  }
+}
+
+}  // namespace
+
+void CopiaTCSTPT::DipingiBlocco(int rigaDa, int rigaA, Colore colore) {
+  Griglia.SetRow(rigaDa);
+  Griglia.SetCol(1);
+  Griglia.SetRowSel(rigaA);
+  Griglia.SetColSel(ColonneVista - 1);
+  Griglia.SetCellBackColor(colore);
+}
+
+void CopiaTCSTPT::VisualizzaCan() {
+  Esegui([this] {
+    Griglia.SetRows(1);
+    Griglia.SetCols(ColonneVista);
+    Frame1.SetVisible(false);
+    Frame3.SetVisible(false);
+    DefinisciSRDef.SetVisible(false);
+    Frame2.SetVisible(false);
+    if (Griglia.Visible()) Griglia.SetVisible(false);
+    Griglia.SetFormatString(FormatoVistaCanali);
+    Griglia.SetFixedCols(1);
+    Griglia.SetBackColorFixed(ColoriVista::Fisse);
+
+    ColoreBlocco = 0;
+    RigaInizioColore = 1;
+    const int massimo = std::min<int>(dati.MaxCanali, SlotCanali);
+    Griglia.SetRows(std::max(massimo, 0) + 1);
+    servizi.Clessidra(true);
+    for (std::int16_t Canale = 1; Canale <= massimo; ++Canale) CanaleToGriglia(Canale);
+    if (massimo > 0 && ColoreBlocco != 0) DipingiBlocco(RigaInizioColore, massimo, ColoreBlocco);
+    if (Griglia.Rows() > 1) {
+      Griglia.SetRow(1);
+      Griglia.SetCol(1);
+    }
+    if (CaricaTP) CaricaTP();
+    servizi.Clessidra(false);
+    TreeView2.SetVisible(true);
+    Griglia.SetVisible(true);
+    StampaGriglia.SetCaption("Stampa Canali");
+    StampaGriglia.SetEnabled(true);
+    CercaCanale.SetEnabled(true);
+  }, [this](const std::string&) { servizi.Clessidra(false); });
+}
+
+void CopiaTCSTPT::CanaleToGriglia(std::int16_t& Canale) {
+  if (Canale < 1 || Canale > SlotCanali) return;
+  const int r = Canale;
+  Griglia.SetTextMatrix(r, 0, Zeri(r, 4));
+  const RecordCanale& c = dati.Canali[static_cast<std::size_t>(r)];
+  if (c.Vuoto()) {
+    ColoreRiga = ColoriVista::Vuoto;
+  } else {
+    Griglia.SetTextMatrix(r, 1, c.Nome());
+    Griglia.SetTextMatrix(r, 2, Zeri(c.Transponder(), 3));
+    Griglia.SetTextMatrix(r, 3, std::to_string(c.SID()));
+    Griglia.SetTextMatrix(r, 4, std::to_string(c.VPID()));
+    Griglia.SetTextMatrix(r, 5, std::to_string(c.APID()));
+    Griglia.SetTextMatrix(r, 6, std::to_string(c.AECM()));
+    Griglia.SetTextMatrix(r, 7, std::to_string(c.VECM()));
+    Griglia.SetTextMatrix(r, 8, std::to_string(c.PCR()));
+    Griglia.SetTextMatrix(r, 9, Esadecimale(c.Codifica()));
+    Griglia.SetTextMatrix(r, 10, c.Attivo() ? "S" : "N");
+    switch (TipoDi(c)) {
+      case TipoCanale::TV: ColoreRiga = ColoriVista::TV; break;
+      case TipoCanale::Radio: ColoreRiga = ColoriVista::Radio; break;
+      case TipoCanale::Servizio: ColoreRiga = ColoriVista::Servizio; break;
+    }
+    if (!c.Attivo()) ColoreRiga = ColoriVista::Inattivo;
+  }
+  // Colours go on once per run of rows of one colour.
+  if (ColoreRiga != ColoreBlocco) {
+    if (ColoreBlocco != 0) DipingiBlocco(RigaInizioColore, r - 1, ColoreBlocco);
+    ColoreBlocco = ColoreRiga;
+    RigaInizioColore = Canale;
+  }
+}
+
+void CopiaTCSTPT::VisualizzaTran() {
+  Esegui([this] {
+    CercaCanale.SetEnabled(false);
+    Frame1.SetVisible(false);
+    Frame2.SetVisible(false);
+    DefinisciSRDef.SetVisible(false);
+    Frame3.SetVisible(false);
+    const int numero = std::min<int>(dati.NumTransponder, SlotTransponder);
+    Griglia.SetRows(std::max(numero, 0) + 1);
+    Griglia.SetCols(ColonneVista);
+    for (int t = 1; t <= numero; ++t) {
+      auto scrivi = [&](int col, const std::string& testo) {
+        Griglia.SetTextMatrix(t, col, testo);
+        Griglia.SetRow(t);
+        Griglia.SetCol(col);
+        Griglia.SetCellBackColor(ColoreRiga);
+      };
+      Griglia.SetTextMatrix(t, 0, Zeri(t, 3));
+      const DatiTransponder& tp = dati.Transponder[static_cast<std::size_t>(t)];
+      const RecordTransponder& rec = tp.Record;
+      const std::int32_t frequenza = CalcolaFrequenza(rec, rec.OscillatoreLocale());
+      if (frequenza == 0) {
+        ColoreRiga = ColoriVista::TransponderVuoto;
+        for (int col = 1; col <= 9; ++col) scrivi(col, "0");
+        scrivi(10, "");
+      } else {
+        ColoreRiga = ColoriVista::TransponderUsato;
+        scrivi(1, std::to_string(frequenza));
+        scrivi(2, std::to_string(rec.TID()));
+        scrivi(3, std::to_string(rec.NID()));
+        scrivi(4, std::to_string(rec.NumCanaliTP()));
+        scrivi(5, SRDelCodice(dati, rec.CodiceSR()));
+        scrivi(6, TestoFEC(rec.CodiceFEC()));
+        scrivi(7, rec.Orizzontale() ? "H" : "V");
+        scrivi(8, rec.Banda22k() ? "On" : "Off");
+        scrivi(9, ChiaveSatellite(rec.Satellite()));
+        scrivi(10, tp.Bouquet);
+      }
+    }
+    if (Griglia.Rows() > 1) Griglia.SetRow(1);
+    Griglia.SetFormatString(FormatoVistaTransponder);
+    StampaGriglia.SetCaption("Stampa Transponder");
+    StampaGriglia.SetEnabled(true);
+    CercaCanale.SetEnabled(false);
+  });
+}
+
+void CopiaTCSTPT::VisualizzaCanali_Click() {
+  Esegui([this] {
+    if (!VisualizzaCanali.Checked()) {
+      VisualizzaCanali.SetChecked(true);
+      VisualizzaTransponder.SetChecked(false);
+      VisualizzaCan();
+      Text1.SetText("Canali");
+      Text1.SetVisible(true);
+      VisualizzaTransponder.SetEnabled(true);
+      Azzera.SetEnabled(true);
+      StampaGriglia.SetEnabled(true);
+      CercaCanale.SetEnabled(true);
+      TreeView1.SetVisible(false);
+      TreeView2.SetVisible(true);
+    } else {
+      VisualizzaCanali.SetChecked(false);
+      VisualizzaTransponder.SetChecked(false);
+      Griglia.SetVisible(false);
+      Text1.SetText("");
+      Text1.SetVisible(false);
+      Frame1.SetVisible(true);
+      Frame3.SetVisible(true);
+      DefinisciSRDef.SetVisible(true);
+      Azzera.SetEnabled(false);
+      StampaGriglia.SetEnabled(false);
+      CercaCanale.SetEnabled(false);
+      TreeView1.SetVisible(false);
+      TreeView2.SetVisible(false);
+    }
+  });
+}
+
+void CopiaTCSTPT::VisualizzaTransponder_Click() {
+  Esegui([this] {
+    if (!VisualizzaTransponder.Checked()) {
+      VisualizzaTransponder.SetChecked(true);
+      VisualizzaCanali.SetChecked(false);
+      Griglia.SetVisible(false);
+      VisualizzaTran();
+      Griglia.SetVisible(true);
+      Text1.SetText("Transponders");
+      Text1.SetVisible(true);
+      Azzera.SetEnabled(true);
+      StampaGriglia.SetEnabled(true);
+      CercaCanale.SetEnabled(true);
+      TreeView1.SetVisible(true);
+      TreeView2.SetVisible(false);
+    } else {
+      VisualizzaTransponder.SetChecked(false);
+      VisualizzaCanali.SetChecked(false);
+      Griglia.SetVisible(false);
+      Text1.SetText("");
+      Text1.SetVisible(false);
+      Frame1.SetVisible(true);
+      Frame3.SetVisible(true);
+      DefinisciSRDef.SetVisible(true);
+      Azzera.SetEnabled(false);
+      StampaGriglia.SetEnabled(false);
+      CercaCanale.SetEnabled(false);
+      TreeView1.SetVisible(false);
+      TreeView2.SetVisible(false);
+    }
+  });
+}
+
+void CopiaTCSTPT::VisualizzaBouquet_Click() {
+  Esegui([this] {
+    if (TreeView2.Visible()) {
+      TreeView2.SetVisible(false);
+      VisualizzaBouquet.SetChecked(false);
+    } else {
+      TreeView2.SetVisible(true);
+      VisualizzaBouquet.SetChecked(true);
+    }
+  });
+}
+
+void CopiaTCSTPT::VisualizzaPreferiti_Click() {
+  Esegui([this] {
+    if (VisualizzaPreferiti.Checked()) {
+      if (ListePreferiti.Nascondi) ListePreferiti.Nascondi();
+      VisualizzaPreferiti.SetChecked(false);
+    } else {
+      if (ListePreferiti.Mostra) ListePreferiti.Mostra();
+      VisualizzaPreferiti.SetChecked(true);
+      const auto errori = CaricaFormPreferiti(dati);
+      if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
+      MostraMessaggi(errori);
+    }
+  });
+}
+
+void CopiaTCSTPT::VediSDX_Click() {
+  Esegui([this] {
+    if (VediSDX.Checked()) {
+      GrigliaSDX.SetVisible(false);
+      Label11.SetVisible(false);
+      VediSDX.SetChecked(false);
+      RicercaSDX.SetEnabled(false);
+      StampaSDX.SetEnabled(false);
+      ImportaTuttoSDX.SetEnabled(false);
+      TreeView2.SetVisible(true);
+      VisualizzaBouquet.SetChecked(true);
+    } else {
+      GrigliaSDX.SetVisible(true);
+      Label11.SetVisible(true);
+      VediSDX.SetChecked(true);
+      RicercaSDX.SetEnabled(true);
+      StampaSDX.SetEnabled(true);
+      ImportaTuttoSDX.SetEnabled(true);
+      TreeView2.SetVisible(false);
+      TreeView1.SetVisible(false);
+      VisualizzaBouquet.SetChecked(false);
+    }
+  });
+}
+
+void CopiaTCSTPT::AbilitaMenu() {
+  Esegui([this] {
+    VisualizzaCanali.SetChecked(true);
+    VisualizzaCanali.SetEnabled(true);
+    VisualizzaTransponder.SetEnabled(true);
+    Azzera.SetEnabled(true);
+    SDX.SetEnabled(true);
+    ScaricaInternet.SetEnabled(true);
+    VediSDX.SetEnabled(false);
+    InvertiSatelliti.SetEnabled(true);
+    RiportaAB.SetEnabled(true);
+    FormatoTesto.SetEnabled(true);
+    DaEsportatoTesto.SetEnabled(true);
+    VaiAlCanale.SetEnabled(true);
+    VisualizzaBouquet.SetEnabled(true);
+    VisualizzaBouquet.SetChecked(true);
+    OrdinaPerBouquet.SetEnabled(true);
+    SpostaRadio.SetEnabled(true);
+    CanaliDoppi.SetEnabled(true);
+    CaricaAggiuntiva.SetEnabled(true);
+  });
+}
+
+}  // namespace quorvin
