@@ -9,6 +9,7 @@
 #include "data/Numeri.h"
 #include "data/TabelleSR.h"
 #include "data/Testo.h"
+#include "mainwindow/CopiaTCSTPT.h"
 
 namespace quorvin {
 
@@ -198,6 +199,14 @@ void TreeView2_Click(const TreeView& TreeView2, Grid& Griglia, const MenuItem& V
   if (s < 1 || s > TreeView2.Count()) return;
   const std::string_view testo = TreeView2.Text(s);
   if (testo.starts_with("TP=")) Scorri(Griglia, LeggiNumero(testo.substr(3, 3)));
+}
+
+void CopiaTCSTPT::TreeView1_Click() {
+  Esegui([this] { quorvin::TreeView1_Click(TreeView1, Griglia, VisualizzaCanali); });
+}
+
+void CopiaTCSTPT::TreeView2_Click() {
+  Esegui([this] { quorvin::TreeView2_Click(TreeView2, Griglia, VisualizzaCanali, VisualizzaTransponder); });
 }
 
 }  // namespace quorvin

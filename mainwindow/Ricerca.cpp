@@ -5,6 +5,7 @@
 
 #include "data/Numeri.h"
 #include "data/Testo.h"
+#include "mainwindow/CopiaTCSTPT.h"
 
 namespace quorvin {
 
@@ -91,6 +92,14 @@ void VaiAlCanale_Click(const Dati& d, Grid& Griglia, Servizi& servizi, const Men
     }
   }
   servizi.MsgBox("Nr. Canale non valido");
+}
+
+void CopiaTCSTPT::CercaCanale_Click() {
+  Esegui([this] { quorvin::CercaCanale_Click(dati, Griglia, servizi, VisualizzaCanali); });
+}
+
+void CopiaTCSTPT::VaiAlCanale_Click() {
+  Esegui([this] { quorvin::VaiAlCanale_Click(dati, Griglia, servizi, VisualizzaCanali); });
 }
 
 }  // namespace quorvin
