@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/Codec.h"
-#include "data/FileDisco.h"
+#include "data/File.h"
 #include "data/Numeri.h"
 #include "data/Testo.h"
 
@@ -89,7 +89,7 @@ EsitoBouquets LeggiBouquets(Dati& d, std::string_view testo) {
 
 EsitoBouquets CaricaBouquets(Dati& d) {
   std::string testo, errore;
-  if (!LeggiFileIntero(FileProgramma(d, "Bouquets.txt"), testo, errore)) testo.clear();
+  if (!LeggiFile(FileProgramma(d, "Bouquets.txt"), testo, &errore)) testo.clear();
   return LeggiBouquets(d, testo);
 }
 

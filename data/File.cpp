@@ -11,10 +11,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string DescrizioneErrno() {
-  const int e = errno;
-  return std::error_code(e != 0 ? e : EIO, std::generic_category()).message();
+// The failure as the message boxes show it after the procedure's name.
+std::string Descrivi(int codice) {
+  switch (codice) {
+    case ENOENT:
+    case ENOTDIR:
+      return "Impossibile trovare il file";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "Autorizzazione negata";
+    case EISDIR:
+      return "Errore di accesso al percorso/file";
+    case EEXIST:
+      return "File gi\xE0 esistente";
+    case EMFILE:
+    case ENFILE:
+      return "Troppi file aperti";
+    case ENOSPC:
+    case EFBIG:
+      return "Disco pieno";
+    default:
+      return "Errore di I/O della periferica";
+  }
 }
+
+std::string DescrizioneErrno() { return Descrivi(errno != 0 ? errno : EIO); }
 
 void Imposta(std::string* errore, const std::string& testo) {
   if (errore) *errore = testo;
@@ -26,7 +48,7 @@ bool LeggiFile(const std::string& percorso, std::string& contenuto, std::string*
   contenuto.clear();
   std::error_code ec;
   if (fs::is_directory(percorso, ec)) {
-    Imposta(errore, std::make_error_code(std::errc::is_a_directory).message());
+    Imposta(errore, Descrivi(EISDIR));
     return false;
   }
   errno = 0;
@@ -58,7 +80,7 @@ bool ScriviFileAtomico(const std::string& percorso, std::string_view contenuto, 
     temp = percorso + ".tmp" + std::to_string(i);
     if (!fs::exists(fs::symlink_status(temp, ec))) break;
     if (i == 999) {
-      Imposta(errore, std::make_error_code(std::errc::file_exists).message());
+      Imposta(errore, Descrivi(EEXIST));
       return false;
     }
   }
@@ -93,7 +115,7 @@ bool ScriviFileAtomico(const std::string& percorso, std::string_view contenuto, 
   if (ec) {
     std::error_code ec2;
     fs::remove(temp, ec2);
-    Imposta(errore, ec.message());
+    Imposta(errore, Descrivi(ec.value()));
     return false;
   }
   return true;

@@ -1,6 +1,6 @@
 #include "data/Posizione.h"
 
-#include "data/FileDisco.h"
+#include "data/File.h"
 #include "data/Testo.h"
 
 namespace quorvin {
@@ -43,17 +43,17 @@ bool CartellaDelPercorso(std::string_view percorso, std::string& cartella) {
 
 std::string LeggiPosizione(const Dati& d, int Tipo) {
   std::string testo, errore;
-  if (!LeggiFileIntero(FileProgramma(d, "POS.ini"), testo, errore)) return "";
+  if (!LeggiFile(FileProgramma(d, "POS.ini"), testo, &errore)) return "";
   return PosizioneDaTesto(testo, Tipo);
 }
 
 std::string SalvaPosizione(Dati& d, int Tipo, const std::string& Percorso) {
   const std::string nome = FileProgramma(d, "POS.ini");
   std::string testo, errore;
-  if (!LeggiFileIntero(nome, testo, errore)) testo.clear();
+  if (!LeggiFile(nome, testo, &errore)) testo.clear();
   CartellePosizione cartelle = CartelleDaTesto(testo);
   if (TipoValido(Tipo)) CartellaDelPercorso(Percorso, cartelle[static_cast<std::size_t>(Tipo)]);
-  SostituisciFile(nome, TestoPosizione(cartelle));
+  ScriviFileAtomico(nome, TestoPosizione(cartelle));
   return TipoValido(Tipo) ? cartelle[static_cast<std::size_t>(Tipo)] : "";
 }
 

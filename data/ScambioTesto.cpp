@@ -7,6 +7,7 @@
 
 #include "data/Codec.h"
 #include "data/Numeri.h"
+#include "data/TabelleSR.h"
 #include "data/Testo.h"
 
 namespace quorvin {
@@ -34,9 +35,7 @@ std::string Esadecimale(Byte v) {
 
 // The 5 characters of a symbol-rate code; a number is written as 5 digits.
 std::string TestoSR(const Dati& d, Byte codice) {
-  std::string sr;
-  const std::size_t p = std::size_t{codice} * 6;
-  if (codice <= 15 && p < d.TabellaSRInput.size()) sr = d.TabellaSRInput.substr(p, 5);
+  const std::string sr = SRDelCodice(d, codice);
   double v = 0;
   if (LeggiNumeroStretto(sr, v)) {
     const double r = ArrotondaPari(v);
@@ -98,8 +97,7 @@ void LeggiRigaTransponder(std::string_view riga, const Dati& d, DatiTransponder&
   ImpostaWord(&r.b[4], Numero(riga, 11, 15));
   ImpostaWord(&r.b[6], Numero(riga, 17, 21));
   ImpostaByte(r.b[8], Numero(riga, 23, 27));
-  const std::size_t p = d.TabellaSRInput.find(Colonne(riga, 29, 33));
-  ImpostaByte(r.b[9], p == std::string::npos ? 0 : static_cast<std::int64_t>((p + 1) / 6));
+  ImpostaByte(r.b[9], CodiceDelSR(d, Colonne(riga, 29, 33)));
   const std::string_view fec = Colonne(riga, 35, 37);
   Byte codiceFec = 5;
   for (Byte k = 0; k < 5; ++k)

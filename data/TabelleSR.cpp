@@ -1,6 +1,6 @@
 #include "data/TabelleSR.h"
 
-#include "data/FileDisco.h"
+#include "data/File.h"
 #include "data/Numeri.h"
 #include "data/Testo.h"
 
@@ -56,7 +56,7 @@ EsitoSR LeggiTabelleSR(Dati& d, std::string_view testo, bool srDef0Selezionato) 
 
 EsitoSR CaricaTabelleSR(Dati& d, bool srDef0Selezionato) {
   std::string testo, errore;
-  if (!LeggiFileIntero(FileProgramma(d, "SR.INI"), testo, errore))
+  if (!LeggiFile(FileProgramma(d, "SR.INI"), testo, &errore))
     return {true, "CaricaTabelleSR - " + errore};
   return LeggiTabelleSR(d, testo, srDef0Selezionato);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/Limiti.h"
+
 #include <memory>
 
 #include "CartellaProva.h"
@@ -50,8 +52,10 @@ TEST_F(Posizione, APathWithoutSeparatorOnlyRewritesTheFile) {
 
 TEST_F(Posizione, AFailedWriteKeepsTheOldFile) {
   cartella.Scrivi("POS.ini", "0:a\r\n1:b\r\n2:c\r\n");
-  std::filesystem::create_directory(cartella.File("POS.ini.tmp"));
-  EXPECT_EQ(SalvaPosizione(*d, 1, "/nuova/cartella/file.sdx"), "/nuova/cartella");
+  {
+    const prova::LimiteDimensioneFile limite(4);
+    EXPECT_EQ(SalvaPosizione(*d, 1, "/nuova/cartella/file.sdx"), "/nuova/cartella");
+  }
   EXPECT_EQ(cartella.Leggi("POS.ini"), "0:a\r\n1:b\r\n2:c\r\n");
 }
 
