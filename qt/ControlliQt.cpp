@@ -1,0 +1,279 @@
+#include "qt/ControlliQt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "qt/Protetto.h"
+#include "qt/Testo1252.h"
+
+namespace quorvin {
+
+void SegnalaEccezione(const char* descrizione) { std::fprintf(stderr, "quorvin: %s\n", descrizione); }
+
+namespace {
+
+class FiltroEventi : public QObject {
+ public:
+  FiltroEventi(QObject* padre, std::function<bool(QEvent*)> f) : QObject(padre), f_(std::move(f)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    bool consumato = false;
+    Protetto([&] { consumato = f_(e); });
+    return consumato;
+  }
+
+ private:
+  std::function<bool(QEvent*)> f_;
+};
+
+int PulsanteDi(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return PulsanteSinistro;
+    case Qt::RightButton: return PulsanteDestro;
+    case Qt::MiddleButton: return PulsanteCentrale;
+    default: return 8;
+  }
+}
+
+// Clicks, double clicks and presses of a widget that does not report them itself.
+void FiltraMouse(QWidget& w, Controllo& c) {
+  w.installEventFilter(new FiltroEventi(&w, [&c](QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      c.PremiMouse(PulsanteDi(m->button()), ShiftQt(m->modifiers()));
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) c.Clic();
+    } else if (e->type() == QEvent::MouseButtonDblClick) {
+      c.DoppioClic();
+    }
+    return false;
+  }));
+}
+
+// KeyDown and KeyPress of a text field; a key the handler swallows never reaches the field,
+// a character it changes is typed changed.
+void FiltraTasti(QWidget& w, QLineEdit* campo, EventiTastiera& t, const Controllo& c) {
+  w.installEventFilter(new FiltroEventi(&w, [&t, &c, campo](QEvent* e) {
+    if (e->type() != QEvent::KeyPress || !c.Enabled()) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (const int codice = CodiceTasto(k->key()); codice != 0 && t.KeyDown) {
+      int kc = codice;
+      t.KeyDown(kc, ShiftQt(k->modifiers()));
+      if (kc == 0) return true;
+    }
+    const std::string testo = AWindows1252(k->text());
+    if (testo.size() != 1 || !t.KeyPress) return false;
+    const int originale = static_cast<unsigned char>(testo[0]);
+    int a = originale;
+    t.KeyPress(a);
+    if (a == 0) return true;
+    if (a != originale && a >= 32 && a <= 255 && campo != nullptr) {
+      campo->insert(DaWindows1252(std::string(1, static_cast<char>(a))));
+      return true;
+    }
+    return false;
+  }));
+}
+
+}  // namespace
+
+int CodiceTasto(int t) {
+  if (t >= Qt::Key_0 && t <= Qt::Key_9) return 48 + (t - Qt::Key_0);
+  if (t >= Qt::Key_A && t <= Qt::Key_Z) return 65 + (t - Qt::Key_A);
+  if (t >= Qt::Key_F1 && t <= Qt::Key_F12) return 112 + (t - Qt::Key_F1);
+  switch (t) {
+    case Qt::Key_Backspace: return Tasto::Backspace;
+    case Qt::Key_Tab: return Tasto::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Tasto::Invio;
+    case Qt::Key_Escape: return Tasto::Esc;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return Tasto::PaginaSu;
+    case Qt::Key_PageDown: return Tasto::PaginaGiu;
+    case Qt::Key_End: return Tasto::Fine;
+    case Qt::Key_Home: return Tasto::Inizio;
+    case Qt::Key_Left: return Tasto::Sinistra;
+    case Qt::Key_Up: return Tasto::Su;
+    case Qt::Key_Right: return Tasto::Destra;
+    case Qt::Key_Down: return Tasto::Giu;
+    case Qt::Key_Insert: return Tasto::Ins;
+    case Qt::Key_Delete: return Tasto::Canc;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: return 0;
+  }
+}
+
+int ShiftQt(Qt::KeyboardModifiers m) {
+  return ((m & Qt::ShiftModifier) ? ShiftMaiuscole : 0) | ((m & Qt::ControlModifier) ? ShiftCtrl : 0) |
+         ((m & Qt::AltModifier) ? ShiftAlt : 0);
+}
+
+void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro) {
+  QPointer<QWidget> w(&widget);
+  auto applica = [w, &controllo, altro = std::move(altro)] {
+    QWidget* p = w.data();
+    if (p == nullptr) return;
+    p->setEnabled(controllo.Enabled());
+    p->setToolTip(DaWindows1252(controllo.ToolTipText()));
+    if (controllo.Width() > 0 || controllo.Height() > 0)
+      p->setGeometry(Pixel(controllo.Left()), Pixel(controllo.Top()), Pixel(controllo.Width()),
+                     Pixel(controllo.Height()));
+    if (altro) altro();
+    if (QWidget* q = w.data()) q->setVisible(controllo.Visible());
+  };
+  applica();
+  controllo.ImpostaOsservatore(std::move(applica));
+}
+
+void LegaLabel(QLabel& widget, Label& label) {
+  widget.setTextFormat(Qt::PlainText);
+  QPointer<QLabel> w(&widget);
+  LegaControllo(widget, label, [w, &label] { w->setText(DaWindows1252(label.Caption())); });
+  FiltraMouse(widget, label);
+}
+
+void LegaFrame(QGroupBox& widget, Frame& frame) {
+  QPointer<QGroupBox> w(&widget);
+  LegaControllo(widget, frame, [w, &frame] { w->setTitle(DaWindows1252(frame.Caption())); });
+  FiltraMouse(widget, frame);
+}
+
+void LegaPulsante(QPushButton& widget, CommandButton& pulsante) {
+  QPointer<QPushButton> w(&widget);
+  LegaControllo(widget, pulsante, [w, &pulsante] { w->setText(DaWindows1252(pulsante.Caption())); });
+  QObject::connect(&widget, &QPushButton::clicked, &widget, [&pulsante] { Protetto([&] { pulsante.Clic(); }); });
+}
+
+void LegaTextBox(QLineEdit& widget, TextBox& testo) {
+  QPointer<QLineEdit> w(&widget);
+  auto focus = std::make_shared<std::uint32_t>(testo.RichiesteFocus());
+  LegaControllo(widget, testo, [w, &testo, focus] {
+    const QString t = DaWindows1252(testo.Text());
+    if (w->text() != t) w->setText(t);
+    if (*focus != testo.RichiesteFocus()) {
+      *focus = testo.RichiesteFocus();
+      if (testo.Visible()) QTimer::singleShot(0, w, [w] { if (w) w->setFocus(Qt::OtherFocusReason); });
+    }
+  });
+  QObject::connect(&widget, &QLineEdit::textEdited, &widget,
+                   [&testo](const QString& t) { Protetto([&] { testo.TestoUtente(AWindows1252(t)); }); });
+  FiltraTasti(widget, &widget, testo, testo);
+}
+
+void LegaComboBox(QComboBox& widget, ComboBox& combo) {
+  widget.setEditable(true);
+  widget.setInsertPolicy(QComboBox::NoInsert);
+  widget.setCompleter(nullptr);
+  QPointer<QComboBox> w(&widget);
+  auto sincronizzo = std::make_shared<bool>(false);
+  LegaControllo(widget, combo, [w, &combo, sincronizzo] {
+    *sincronizzo = true;
+    bool uguali = w->count() == combo.ListCount();
+    for (int i = 0; uguali && i < combo.ListCount(); ++i) uguali = w->itemText(i) == DaWindows1252(combo.List(i));
+    if (!uguali) {
+      w->clear();
+      for (int i = 0; i < combo.ListCount(); ++i) w->addItem(DaWindows1252(combo.List(i)));
+    }
+    w->setCurrentIndex(combo.ListIndex());
+    const QString t = DaWindows1252(combo.Text());
+    if (w->currentText() != t) w->setEditText(t);
+    *sincronizzo = false;
+  });
+  QObject::connect(&widget, qOverload<int>(&QComboBox::activated), &widget, [&combo, sincronizzo](int i) {
+    if (!*sincronizzo) Protetto([&] { combo.Scegli(i); });
+  });
+  QObject::connect(widget.lineEdit(), &QLineEdit::textEdited, &widget, [&combo, sincronizzo](const QString& t) {
+    if (!*sincronizzo) Protetto([&] { combo.TestoUtente(AWindows1252(t)); });
+  });
+  FiltraTasti(*widget.lineEdit(), widget.lineEdit(), combo, combo);
+}
+
+void LegaListBox(QListWidget& widget, ListBox& lista) {
+  widget.setSelectionMode(lista.MultiSelect() ? QAbstractItemView::MultiSelection
+                                              : QAbstractItemView::SingleSelection);
+  QPointer<QListWidget> w(&widget);
+  auto sincronizzo = std::make_shared<bool>(false);
+  auto programmato = std::make_shared<bool>(false);
+  // Entries are compared and rebuilt once per return to the event loop: producers add
+  // thousands one by one.
+  auto voci = [w, &lista, sincronizzo, programmato] {
+    *programmato = false;
+    if (!w) return;
+    *sincronizzo = true;
+    bool uguali = w->count() == lista.ListCount();
+    for (int i = 0; uguali && i < lista.ListCount(); ++i) uguali = w->item(i)->text() == DaWindows1252Visibile(lista.List(i));
+    if (!uguali) {
+      w->clear();
+      for (int i = 0; i < lista.ListCount(); ++i) w->addItem(DaWindows1252Visibile(lista.List(i)));
+    }
+    for (int i = 0; i < lista.ListCount(); ++i) w->item(i)->setSelected(lista.Selected(i));
+    if (lista.ListIndex() >= 0)
+      w->setCurrentRow(lista.ListIndex(), lista.MultiSelect() ? QItemSelectionModel::NoUpdate
+                                                              : QItemSelectionModel::ClearAndSelect);
+    if (lista.ListCount() > 0 && lista.TopIndex() < lista.ListCount())
+      w->scrollToItem(w->item(lista.TopIndex()), QAbstractItemView::PositionAtTop);
+    *sincronizzo = false;
+  };
+  LegaControllo(widget, lista, [w, voci, programmato] {
+    if (*programmato) return;
+    *programmato = true;
+    QTimer::singleShot(0, w, voci);
+  });
+  voci();
+  widget.viewport()->installEventFilter(new FiltroEventi(&widget, [&lista](QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      lista.PremiMouse(PulsanteDi(m->button()), ShiftQt(m->modifiers()));
+    } else if (e->type() == QEvent::MouseButtonDblClick) {
+      lista.DoppioClic();
+    }
+    return false;
+  }));
+  QObject::connect(&widget, &QListWidget::clicked, &widget, [&lista, sincronizzo, voci](const QModelIndex& i) {
+    if (*sincronizzo) return;
+    Protetto([&] { lista.ClicVoce(i.row()); });
+    voci();
+  });
+}
+
+void LegaOpzione(QRadioButton& widget, OptionButton& opzione) {
+  widget.setAutoExclusive(false);
+  QPointer<QRadioButton> w(&widget);
+  auto aggiorna = [w, &opzione] {
+    w->setText(DaWindows1252(opzione.Caption()));
+    w->setChecked(opzione.Value());
+  };
+  LegaControllo(widget, opzione, aggiorna);
+  QObject::connect(&widget, &QRadioButton::clicked, &widget, [&opzione, aggiorna] {
+    Protetto([&] { opzione.Scegli(); });
+    aggiorna();
+  });
+}
+
+void LegaCasella(QCheckBox& widget, CheckBox& casella) {
+  QPointer<QCheckBox> w(&widget);
+  auto aggiorna = [w, &casella] {
+    w->setText(DaWindows1252(casella.Caption()));
+    w->setChecked(casella.Value());
+  };
+  LegaControllo(widget, casella, aggiorna);
+  QObject::connect(&widget, &QCheckBox::clicked, &widget, [&casella, aggiorna] {
+    Protetto([&] { casella.Commuta(); });
+    aggiorna();
+  });
+}
+
+}  // namespace quorvin

@@ -1,0 +1,43 @@
+#pragma once
+// Qt faces of the simple controls: each Lega... call makes a widget mirror its model (caption,
+// text, entries, state, visibility, enabled state, position in twips at 15 twips per pixel,
+// tooltip) and turns the user's input into the model's user actions. Texts from the program
+// are shown as plain text. The model keeps one face: binding it again replaces the first.
+#include <QWidget>
+
+#include "platform/Controlli.h"
+#include "platform/Grid.h"
+
+class QLabel;
+class QGroupBox;
+class QPushButton;
+class QLineEdit;
+class QComboBox;
+class QListWidget;
+class QRadioButton;
+class QCheckBox;
+
+namespace quorvin {
+
+// Pixels of a length in twips, and back.
+constexpr int Pixel(int twips) { return twips / TwipPerPixel; }
+constexpr int Twip(int pixel) { return pixel * TwipPerPixel; }
+
+// Visible, Enabled, ToolTipText, and the geometry once the model has a size. `altro` runs after
+// each refresh, for what the particular control adds.
+void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro = {});
+
+void LegaLabel(QLabel& widget, Label& label);
+void LegaFrame(QGroupBox& widget, Frame& frame);
+void LegaPulsante(QPushButton& widget, CommandButton& pulsante);
+void LegaTextBox(QLineEdit& widget, TextBox& testo);
+void LegaComboBox(QComboBox& widget, ComboBox& combo);
+void LegaListBox(QListWidget& widget, ListBox& lista);
+void LegaOpzione(QRadioButton& widget, OptionButton& opzione);
+void LegaCasella(QCheckBox& widget, CheckBox& casella);
+
+// The key code the handlers expect for a Qt key, 0 when there is none.
+int CodiceTasto(int tastoQt);
+int ShiftQt(Qt::KeyboardModifiers m);
+
+}  // namespace quorvin

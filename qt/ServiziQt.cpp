@@ -1,0 +1,131 @@
+#include "qt/ServiziQt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+
+#include "qt/Testo1252.h"
+
+namespace quorvin {
+
+namespace {
+
+// The program ends its lines with carriage returns.
+QString Righe(const std::string& testo) {
+  QString s = DaWindows1252(testo);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+}  // namespace
+
+QStringList FiltriQt(const std::string& filtro) {
+  QStringList parti = DaWindows1252(filtro).split(QLatin1Char('|'));
+  while (!parti.isEmpty() && parti.last().isEmpty()) parti.removeLast();
+  QStringList filtri;
+  for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+    QString maschere = parti[i + 1];
+    maschere.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filtri << parti[i] + QStringLiteral(" (") + maschere.trimmed() + QLatin1Char(')');
+  }
+  if (parti.size() % 2 == 1) filtri << parti.last();
+  return filtri;
+}
+
+ServiziQt::ServiziQt(std::string titoloApplicazione, QWidget* finestra)
+    : titolo_(std::move(titoloApplicazione)), finestra_(finestra) {}
+
+ServiziQt::~ServiziQt() {
+  if (clessidra_) QApplication::restoreOverrideCursor();
+}
+
+QString ServiziQt::Titolo(const std::string& titolo) const {
+  return DaWindows1252(titolo.empty() ? titolo_ : titolo);
+}
+
+Risposta ServiziQt::MsgBox(const std::string& testo, Pulsanti pulsanti, const std::string& titolo) {
+  QMessageBox box(finestra_.data());
+  box.setWindowTitle(Titolo(titolo));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(Righe(testo));
+  switch (pulsanti) {
+    case Pulsanti::OK: box.setStandardButtons(QMessageBox::Ok); break;
+    case Pulsanti::OKAnnulla: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Pulsanti::SiNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Pulsanti::SiNoAnnulla:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  box.exec();
+  switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return Risposta::OK;
+    case QMessageBox::Yes: return Risposta::Si;
+    case QMessageBox::No: return Risposta::No;
+    case QMessageBox::Cancel: return Risposta::Annulla;
+    default: break;
+  }
+  // Closed without a button.
+  switch (pulsanti) {
+    case Pulsanti::OK: return Risposta::OK;
+    case Pulsanti::SiNo: return Risposta::No;
+    default: return Risposta::Annulla;
+  }
+}
+
+std::string ServiziQt::InputBox(const std::string& prompt, const std::string& titolo,
+                                const std::string& predefinito) {
+  QInputDialog dialogo(finestra_.data());
+  dialogo.setInputMode(QInputDialog::TextInput);
+  dialogo.setWindowTitle(Titolo(titolo));
+  dialogo.setLabelText(Righe(prompt));
+  dialogo.setTextValue(DaWindows1252(predefinito));
+  for (QLabel* l : dialogo.findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
+  if (dialogo.exec() != QDialog::Accepted) return {};
+  return AWindows1252(dialogo.textValue());
+}
+
+std::string ServiziQt::ScegliFile(const RichiestaFile& richiesta) {
+  QFileDialog dialogo(finestra_.data(), DaWindows1252(richiesta.Titolo), DaPercorso(richiesta.Cartella));
+  dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  // The filter texts are shown as written: they already name their masks.
+  dialogo.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialogo.setOption(QFileDialog::DontUseNativeDialog, true);
+  const QStringList filtri = FiltriQt(richiesta.Filtro);
+  if (!filtri.isEmpty()) dialogo.setNameFilters(filtri);
+  if (!richiesta.NomeFile.empty()) dialogo.selectFile(DaPercorso(richiesta.NomeFile));
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return APercorso(dialogo.selectedFiles().constFirst());
+}
+
+void ServiziQt::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void ServiziQt::AttendiEvento() {
+  if (terminazione_) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void ServiziQt::Clessidra(bool attiva) {
+  if (attiva == clessidra_) return;
+  clessidra_ = attiva;
+  if (attiva) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
+void ServiziQt::TerminaProgramma() {
+  terminazione_ = true;
+  // Queued, so that it also ends a loop that starts later.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
+void ServiziQt::SvuotaAppunti() { QGuiApplication::clipboard()->clear(); }
+
+void ServiziQt::ScriviAppunti(const std::string& testo) {
+  QGuiApplication::clipboard()->setText(DaWindows1252(testo));
+}
+
+}  // namespace quorvin

@@ -1,0 +1,259 @@
+#include "qt/VistaGriglia.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+#include "qt/ControlliQt.h"
+#include "qt/Protetto.h"
+#include "qt/Testo1252.h"
+
+namespace quorvin {
+
+namespace {
+
+int PulsanteDi(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return PulsanteSinistro;
+    case Qt::RightButton: return PulsanteDestro;
+    case Qt::MiddleButton: return PulsanteCentrale;
+    default: return 8;
+  }
+}
+
+QString Css(Colore c) { return QStringLiteral("rgb(%1,%2,%3)").arg(Rosso(c)).arg(Verde(c)).arg(Blu(c)); }
+
+bool TastoDiMovimento(int codice) { return codice >= Tasto::PaginaSu && codice <= Tasto::Giu; }
+
+}  // namespace
+
+VistaGriglia::VistaGriglia(Grid& griglia, QWidget* parent)
+    : QTableView(parent), griglia_(griglia), modello_(new ModelloGriglia(griglia, this)) {
+  setModel(modello_);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setAutoScroll(false);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+  setWordWrap(false);
+  setMouseTracking(true);
+  for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+    h->setSectionResizeMode(QHeaderView::Fixed);
+    h->setSectionsClickable(false);
+    h->setHighlightSections(false);
+    h->setMinimumSectionSize(0);
+    h->viewport()->setMouseTracking(true);
+    h->viewport()->installEventFilter(this);
+  }
+  angolo_ = findChild<QAbstractButton*>();
+  if (angolo_ != nullptr) angolo_->installEventFilter(this);
+
+  connect(modello_, &ModelloGriglia::StrutturaCambiata, this, &VistaGriglia::ApplicaAspetto);
+  connect(modello_, &ModelloGriglia::SelezioneCambiata, this, &VistaGriglia::ApplicaSelezione);
+  connect(modello_, &ModelloGriglia::ScorrimentoRichiesto, this, &VistaGriglia::ApplicaScorrimento);
+  for (QScrollBar* b : {verticalScrollBar(), horizontalScrollBar()}) {
+    connect(b, &QAbstractSlider::actionTriggered, this, [this] { azione_utente_ = true; });
+    connect(b, &QAbstractSlider::valueChanged, this, [this] {
+      if (sincronizzo_) return;
+      if (azione_utente_) {
+        azione_utente_ = false;
+        UtenteScorre();
+      } else if (isVisible() && !scorrimento_in_sospeso_) {
+        // The view moved by itself (fewer rows, a larger window): the grid follows silently.
+        griglia_.CorreggiScorrimento(griglia_.FixedRows() + verticalScrollBar()->value(),
+                                     griglia_.FixedCols() + horizontalScrollBar()->value());
+      }
+    });
+  }
+  LegaControllo(*this, griglia_);
+  ApplicaAspetto();
+  ApplicaSelezione();
+  scorrimento_in_sospeso_ = true;
+}
+
+VistaGriglia::~VistaGriglia() { griglia_.ImpostaOsservatore({}); }
+
+void VistaGriglia::Aggiorna() { modello_->Aggiorna(); }
+
+void VistaGriglia::ApplicaAspetto() {
+  const Grid& g = griglia_;
+  const int fr = g.FixedRows(), fc = g.FixedCols();
+  horizontalHeader()->setVisible(fr > 0);
+  if (fr > 0) horizontalHeader()->setFixedHeight(Pixel(g.RowHeight(0)));
+  verticalHeader()->setVisible(fc > 0);
+  if (fc > 0) verticalHeader()->setFixedWidth(Pixel(g.ColWidth(0)));
+  for (int c = fc; c < g.Cols(); ++c) setColumnWidth(c - fc, Pixel(g.ColWidth(c)));
+  const int normale = std::max(g.RowHeightMin(), AltezzaRigaPredefinita);
+  verticalHeader()->setDefaultSectionSize(Pixel(normale));
+  for (int r = fr; r < g.Rows(); ++r) {
+    const int h = g.RowHeight(r);
+    if (h != normale || rowHeight(r - fr) != Pixel(h)) setRowHeight(r - fr, Pixel(h));
+  }
+  const QString css =
+      QStringLiteral(
+          "QTableView { background-color: %1; gridline-color: %2; }"
+          "QHeaderView::section { background-color: %3; color: %4; border: 0px; border-right: 1px solid %2;"
+          " border-bottom: 1px solid %2; padding: 0px 2px; }"
+          "QTableCornerButton::section { background-color: %3; border: 0px; border-right: 1px solid %2;"
+          " border-bottom: 1px solid %2; }")
+          .arg(Css(g.BackColorBkg()), Css(g.GridColor()), Css(g.BackColorFixed()), Css(g.ForeColorFixed()));
+  if (css != styleSheet()) setStyleSheet(css);
+  if (angolo_ != nullptr) angolo_->update();
+}
+
+void VistaGriglia::ApplicaSelezione() {
+  const Grid& g = griglia_;
+  if (g.Row() < g.FixedRows() || g.Col() < g.FixedCols() || selectionModel() == nullptr) return;
+  const QModelIndex i = modello_->index(g.Row() - g.FixedRows(), g.Col() - g.FixedCols());
+  if (i.isValid() && i != currentIndex()) {
+    sincronizzo_ = true;
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+    sincronizzo_ = false;
+  }
+}
+
+void VistaGriglia::ApplicaScorrimento() {
+  // Hidden, the view cannot know how far it may scroll: the request waits for the showing.
+  if (!isVisible()) {
+    scorrimento_in_sospeso_ = true;
+    return;
+  }
+  scorrimento_in_sospeso_ = false;
+  const Grid& g = griglia_;
+  updateGeometries();
+  sincronizzo_ = true;
+  verticalScrollBar()->setValue(g.TopRow() - g.FixedRows());
+  horizontalScrollBar()->setValue(g.LeftCol() - g.FixedCols());
+  sincronizzo_ = false;
+  griglia_.CorreggiScorrimento(g.FixedRows() + verticalScrollBar()->value(),
+                               g.FixedCols() + horizontalScrollBar()->value());
+}
+
+void VistaGriglia::UtenteScorre() {
+  Protetto([&] {
+    griglia_.ScorriUtente(griglia_.FixedRows() + verticalScrollBar()->value(),
+                          griglia_.FixedCols() + horizontalScrollBar()->value());
+  });
+}
+
+bool VistaGriglia::CellaInPunto(const QPoint& punto, int& riga, int& col) const {
+  const QModelIndex i = indexAt(punto);
+  if (!i.isValid()) return false;
+  riga = modello_->RigaGriglia(i.row());
+  col = modello_->ColonnaGriglia(i.column());
+  return true;
+}
+
+void VistaGriglia::Premi(int riga, int col, QMouseEvent* e) {
+  setFocus(Qt::MouseFocusReason);
+  modello_->Aggiorna();
+  Protetto([&] { griglia_.PremiMouse(riga, col, PulsanteDi(e->button()), ShiftQt(e->modifiers())); });
+  e->accept();
+}
+
+void VistaGriglia::mousePressEvent(QMouseEvent* e) {
+  int r = 0, c = 0;
+  if (CellaInPunto(e->position().toPoint(), r, c)) Premi(r, c, e);
+  else setFocus(Qt::MouseFocusReason);
+}
+
+void VistaGriglia::mouseMoveEvent(QMouseEvent* e) {
+  int r = 0, c = 0;
+  if (CellaInPunto(e->position().toPoint(), r, c)) griglia_.MuoviMouse(r, c);
+}
+
+void VistaGriglia::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) Protetto([&] { griglia_.Clic(); });
+}
+
+void VistaGriglia::mouseDoubleClickEvent(QMouseEvent*) { Protetto([&] { griglia_.DoppioClic(); }); }
+
+void VistaGriglia::keyPressEvent(QKeyEvent* e) {
+  const int codice = CodiceTasto(e->key());
+  const int prima = verticalScrollBar()->value(), primaH = horizontalScrollBar()->value();
+  if (codice != 0) Protetto([&] { griglia_.PremiTasto(codice, ShiftQt(e->modifiers())); });
+  for (char ch : AWindows1252(e->text())) Protetto([&] { griglia_.Digita(static_cast<unsigned char>(ch)); });
+  if (TastoDiMovimento(codice)) {
+    modello_->Aggiorna();
+    const Grid& g = griglia_;
+    const int r = (e->modifiers() & Qt::ShiftModifier) ? g.RowSel() : g.Row();
+    const int c = (e->modifiers() & Qt::ShiftModifier) ? g.ColSel() : g.Col();
+    const QModelIndex i = modello_->index(r - g.FixedRows(), c - g.FixedCols());
+    if (i.isValid()) {
+      sincronizzo_ = true;
+      scrollTo(i);
+      sincronizzo_ = false;
+      if (verticalScrollBar()->value() != prima || horizontalScrollBar()->value() != primaH) UtenteScorre();
+    }
+  }
+  e->accept();
+}
+
+void VistaGriglia::showEvent(QShowEvent* e) {
+  QTableView::showEvent(e);
+  if (scorrimento_in_sospeso_) ApplicaScorrimento();
+}
+
+void VistaGriglia::resizeEvent(QResizeEvent* e) {
+  QTableView::resizeEvent(e);
+  const int riga = std::max(1, rowHeight(0));
+  griglia_.ImpostaRighePagina(std::max(1, viewport()->height() / riga));
+  if (scorrimento_in_sospeso_ && isVisible()) ApplicaScorrimento();
+}
+
+bool VistaGriglia::eventFilter(QObject* oggetto, QEvent* e) {
+  const bool orizzontale = oggetto == horizontalHeader()->viewport();
+  const bool verticale = oggetto == verticalHeader()->viewport();
+  const bool angolo = angolo_ != nullptr && oggetto == angolo_;
+  if (!orizzontale && !verticale && !angolo) return QTableView::eventFilter(oggetto, e);
+  const Grid& g = griglia_;
+  if (angolo && e->type() == QEvent::Paint) {
+    QStylePainter p(angolo_);
+    QStyleOptionHeader opt;
+    opt.initFrom(angolo_);
+    opt.rect = angolo_->rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.textAlignment = Qt::AlignCenter;
+    if (g.Rows() > 0 && g.Cols() > 0) opt.text = DaWindows1252Visibile(g.TextMatrix(0, 0));
+    p.drawControl(QStyle::CE_Header, opt);
+    return true;
+  }
+  auto cella = [&](QMouseEvent* m, int& r, int& c) {
+    if (angolo) {
+      r = 0, c = 0;
+      return true;
+    }
+    const QPoint p = m->position().toPoint();
+    const int sezione = orizzontale ? horizontalHeader()->logicalIndexAt(p) : verticalHeader()->logicalIndexAt(p);
+    if (sezione < 0) return false;
+    r = orizzontale ? 0 : modello_->RigaGriglia(sezione);
+    c = orizzontale ? modello_->ColonnaGriglia(sezione) : 0;
+    return true;
+  };
+  int r = 0, c = 0;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (cella(m, r, c)) Premi(r, c, m);
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (cella(m, r, c)) griglia_.MuoviMouse(r, c);
+      return angolo;
+    }
+    case QEvent::MouseButtonDblClick:
+      Protetto([&] { griglia_.DoppioClic(); });
+      return true;
+    case QEvent::MouseButtonRelease:
+      return true;
+    default:
+      return QTableView::eventFilter(oggetto, e);
+  }
+}
+
+}  // namespace quorvin

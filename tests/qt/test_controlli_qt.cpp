@@ -1,0 +1,121 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "AppTest.h"
+#include "qt/ControlliQt.h"
+
+namespace quorvin {
+namespace {
+
+TEST(ControlliQt, LabelsAndFramesShowPlainTextAtTheirTwipPosition) {
+  AppTest();
+  QWidget finestra;
+  finestra.resize(800, 600);
+  QLabel etichetta(&finestra);
+  Label label("<b>SPORT</b>");
+  label.Move(1500, 300, 2175, 255);
+  int clic = 0;
+  label.Click = [&] { ++clic; };
+  LegaLabel(etichetta, label);
+  EXPECT_EQ(etichetta.text(), QStringLiteral("<b>SPORT</b>"));
+  EXPECT_EQ(etichetta.textFormat(), Qt::PlainText);
+  EXPECT_EQ(etichetta.geometry(), QRect(100, 20, 145, 17));
+  QGroupBox box(&finestra);
+  Frame frame("Elenco Canali Doppi");
+  LegaFrame(box, frame);
+  finestra.show();
+  frame.SetVisible(false);
+  EXPECT_FALSE(box.isVisible());
+  frame.SetVisible(true);
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(box.title(), QStringLiteral("Elenco Canali Doppi"));
+  QTest::mouseClick(&etichetta, Qt::LeftButton);
+  EXPECT_EQ(clic, 1);
+  QPushButton bottone(&finestra);
+  CommandButton continua("Continua");
+  LegaPulsante(bottone, continua);
+  int scelta = 0;
+  continua.Click = [&] { scelta = 1; };
+  bottone.click();
+  EXPECT_EQ(scelta, 1);
+  continua.SetEnabled(false);
+  EXPECT_FALSE(bottone.isEnabled());
+}
+
+TEST(ControlliQt, TextBoxTypingReachesTheModelAndHandlersCanSwallowKeys) {
+  AppTest();
+  QLineEdit campo;
+  TextBox testo;
+  std::vector<int> premuti;
+  testo.KeyPress = [&](int& k) {
+    premuti.push_back(k);
+    if (k == 'x') k = 0;
+    if (k == 'a') k = 'A';
+  };
+  LegaTextBox(campo, testo);
+  campo.show();
+  QTest::keyClicks(&campo, "bxa");
+  EXPECT_EQ(testo.Text(), "bA");
+  QTest::keyClick(&campo, Qt::Key_Return);
+  EXPECT_EQ(premuti, (std::vector<int>{'b', 'x', 'a', 13}));
+  testo.SetText("0012 RAI");
+  EXPECT_EQ(campo.text(), QStringLiteral("0012 RAI"));
+}
+
+TEST(ControlliQt, ComboAndListFollowTheirModels) {
+  AppTest();
+  QComboBox widget;
+  ComboBox combo;
+  LegaComboBox(widget, combo);
+  for (const char* s : {"04 Auto", "24 Seca"}) combo.AddItem(s);
+  combo.SetText("24");
+  EXPECT_EQ(widget.count(), 2);
+  EXPECT_EQ(widget.currentText(), QStringLiteral("24"));
+  EXPECT_EQ(widget.currentIndex(), -1);
+  int scelte = 0;
+  combo.Click = [&] { ++scelte; };
+  emit widget.activated(1);
+  EXPECT_EQ(combo.Text(), "24 Seca");
+  EXPECT_EQ(scelte, 1);
+
+  QListWidget lista;
+  ListBox modello(true);
+  LegaListBox(lista, modello);
+  for (const char* s : {"0001 A", "0002 B", "0003 C"}) modello.AddItem(s);
+  modello.SetSelected(2, true);
+  Elabora();
+  ASSERT_EQ(lista.count(), 3);
+  EXPECT_TRUE(lista.item(2)->isSelected());
+  lista.show();
+  Elabora();
+  QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(lista.item(0)).center());
+  EXPECT_TRUE(modello.Selected(0));
+  EXPECT_TRUE(modello.Selected(2));
+  EXPECT_EQ(modello.ListIndex(), 0);
+
+  QRadioButton r0, r1;
+  OptionButtons opzioni({"SR 22000 come 1", "SR 22000 come 2 (Standard T+)"});
+  LegaOpzione(r0, opzioni[0]);
+  LegaOpzione(r1, opzioni[1]);
+  opzioni[1].SetValue(true);
+  EXPECT_TRUE(r1.isChecked());
+  r0.click();
+  EXPECT_EQ(opzioni.Scelto(), 0);
+  EXPECT_FALSE(r1.isChecked());
+  QCheckBox c;
+  CheckBoxes caselle({"Stampa"});
+  LegaCasella(c, caselle[0]);
+  c.click();
+  EXPECT_TRUE(caselle[0].Value());
+}
+
+}  // namespace
+}  // namespace quorvin
