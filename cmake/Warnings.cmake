@@ -37,5 +37,7 @@ function(quorvin_tests name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   quorvin_warnings(${name})
+  target_compile_definitions(${name} PRIVATE QUORVIN_IMPOSTAZIONI="${CMAKE_SOURCE_DIR}/settings"
+                                             QUORVIN_DEMO="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/demo")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -30,6 +30,25 @@ const char* TestoFEC(Byte codice) {
   }
 }
 
+// Holds the grid's redrawing off while a whole view is written, so its face hears of the
+// change once; the previous state comes back on every way out.
+class SenzaRidisegno {
+ public:
+  explicit SenzaRidisegno(Grid& g) : griglia_(g), prima_(g.Redraw()) { griglia_.SetRedraw(false); }
+  ~SenzaRidisegno() {
+    try {
+      griglia_.SetRedraw(prima_);
+    } catch (...) {
+    }
+  }
+  SenzaRidisegno(const SenzaRidisegno&) = delete;
+  SenzaRidisegno& operator=(const SenzaRidisegno&) = delete;
+
+ private:
+  Grid& griglia_;
+  bool prima_;
+};
+
 }  // namespace
 
 void CopiaTCSTPT::DipingiBlocco(int rigaDa, int rigaA, Colore colore) {
@@ -55,14 +74,17 @@ void CopiaTCSTPT::VisualizzaCan() {
 
     ColoreBlocco = 0;
     RigaInizioColore = 1;
-    const int massimo = std::min<int>(dati.MaxCanali, SlotCanali);
-    Griglia.SetRows(std::max(massimo, 0) + 1);
-    servizi.Clessidra(true);
-    for (std::int16_t Canale = 1; Canale <= massimo; ++Canale) CanaleToGriglia(Canale);
-    if (massimo > 0 && ColoreBlocco != 0) DipingiBlocco(RigaInizioColore, massimo, ColoreBlocco);
-    if (Griglia.Rows() > 1) {
-      Griglia.SetRow(1);
-      Griglia.SetCol(1);
+    {
+      SenzaRidisegno ridisegno(Griglia);
+      const int massimo = std::min<int>(dati.MaxCanali, SlotCanali);
+      Griglia.SetRows(std::max(massimo, 0) + 1);
+      servizi.Clessidra(true);
+      for (std::int16_t Canale = 1; Canale <= massimo; ++Canale) CanaleToGriglia(Canale);
+      if (massimo > 0 && ColoreBlocco != 0) DipingiBlocco(RigaInizioColore, massimo, ColoreBlocco);
+      if (Griglia.Rows() > 1) {
+        Griglia.SetRow(1);
+        Griglia.SetCol(1);
+      }
     }
     if (CaricaTP) CaricaTP();
     servizi.Clessidra(false);
@@ -114,6 +136,7 @@ void CopiaTCSTPT::VisualizzaTran() {
     Frame2.SetVisible(false);
     DefinisciSRDef.SetVisible(false);
     Frame3.SetVisible(false);
+    SenzaRidisegno ridisegno(Griglia);
     const int numero = std::min<int>(dati.NumTransponder, SlotTransponder);
     Griglia.SetRows(std::max(numero, 0) + 1);
     Griglia.SetCols(ColonneVista);

@@ -83,8 +83,9 @@ class Grid : public Controllo {
   int RowHeightMin() const { return altezza_min_; }
   void SetRowHeightMin(int twips);
 
-  // Width in twips of a header text; the Qt face installs one that measures with its font.
-  // Without it a character counts LarghezzaCarattere twips plus a margin.
+  // Width in twips of a header text; VistaGriglia installs one that measures with its font.
+  // Without it (tests without a display) a character counts LarghezzaCarattere twips, plus
+  // MargineColonna.
   static constexpr int LarghezzaCarattere = 90;
   static constexpr int MargineColonna = 120;
   void ImpostaMisuraTesto(std::function<int(std::string_view)> misura) { misura_ = std::move(misura); }

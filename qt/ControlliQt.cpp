@@ -145,9 +145,12 @@ void LegaLabel(QLabel& widget, Label& label) {
   FiltraMouse(widget, label);
 }
 
-void LegaFrame(QGroupBox& widget, Frame& frame) {
+void LegaFrame(QGroupBox& widget, Frame& frame, std::function<void()> contenuto) {
   QPointer<QGroupBox> w(&widget);
-  LegaControllo(widget, frame, [w, &frame] { w->setTitle(DaWindows1252(frame.Caption())); });
+  LegaControllo(widget, frame, [w, &frame, contenuto = std::move(contenuto)] {
+    w->setTitle(DaWindows1252(frame.Caption()));
+    if (contenuto) contenuto();
+  });
   FiltraMouse(widget, frame);
 }
 

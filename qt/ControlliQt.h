@@ -4,6 +4,7 @@
 // tooltip) and turns the user's input into the model's user actions. Texts from the program
 // are shown as plain text. The model keeps one face: binding it again replaces the first.
 #include <QWidget>
+#include <functional>
 
 #include "platform/Controlli.h"
 #include "platform/Grid.h"
@@ -28,7 +29,9 @@ constexpr int Twip(int pixel) { return pixel * TwipPerPixel; }
 void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro = {});
 
 void LegaLabel(QLabel& widget, Label& label);
-void LegaFrame(QGroupBox& widget, Frame& frame);
+// `contenuto` runs at every change of the frame before it is shown or hidden: a face can build
+// the frame's contents the first time it becomes visible.
+void LegaFrame(QGroupBox& widget, Frame& frame, std::function<void()> contenuto = {});
 void LegaPulsante(QPushButton& widget, CommandButton& pulsante);
 void LegaTextBox(QLineEdit& widget, TextBox& testo);
 void LegaComboBox(QComboBox& widget, ComboBox& combo);

@@ -69,13 +69,20 @@ VistaGriglia::VistaGriglia(Grid& griglia, QWidget* parent)
       }
     });
   }
+  // Header widths as the original measured them: the text in the grid's font, blanks included.
+  griglia_.ImpostaMisuraTesto([this](std::string_view testo) {
+    return Twip(fontMetrics().horizontalAdvance(DaWindows1252(testo))) + Grid::MargineColonna;
+  });
   LegaControllo(*this, griglia_);
   ApplicaAspetto();
   ApplicaSelezione();
   scorrimento_in_sospeso_ = true;
 }
 
-VistaGriglia::~VistaGriglia() { griglia_.ImpostaOsservatore({}); }
+VistaGriglia::~VistaGriglia() {
+  griglia_.ImpostaOsservatore({});
+  griglia_.ImpostaMisuraTesto({});
+}
 
 void VistaGriglia::Aggiorna() { modello_->Aggiorna(); }
 

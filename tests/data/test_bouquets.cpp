@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "CartellaProva.h"
+#include "support/CartellaProva.h"
 #include "data/Bouquets.h"
 #include "data/Testo.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "CartellaProva.h"
+#include "support/CartellaProva.h"
 #include "data/Posizione.h"
 
 namespace quorvin {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/CartellaProva.h"
+#include "support/CartellaProva.h"
 #include "mainwindow/CopiaTCSTPT.h"
 #include "platform/ServiziFinti.h"
 #include "support/ImageBuilder.h"

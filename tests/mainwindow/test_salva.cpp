@@ -173,6 +173,25 @@ TEST_F(Salvataggio, SaveReportsAFailureNamingTheFileAndLeavesItWhole) {
   servizi.AttendiMsgBox(Risposta::OK, "Salva - Il file " + ingresso + " ha 3 byte invece di 524288");
   form.Salva_Click();
   EXPECT_EQ(cartella.Leggi("ingresso.dat"), "abc");
+
+  ImageBuilder senzaTCS;
+  senzaTCS.TPT(1, 256, {}, 254);
+  cartella.Scrivi("ingresso.dat", senzaTCS.Immagine());
+  servizi.AttendiMsgBox(Risposta::OK, "Salva - " + std::string(MessaggioNessunaTCS) + " (" + ingresso + ")");
+  form.Salva_Click();
+
+  // "Salva Flash come" reports the same failure after its own name, and the list stays.
+  const std::string uscita = Immagine("uscita.dat", 5, 5);
+  const std::string primaUscita = cartella.Leggi("uscita.dat");
+  {
+    LimiteDimensioneFile limite(1000);
+    servizi.AttendiFile(uscita, TitoloOutput).AttendiMsgBox(Risposta::OK);
+    form.ApriFlashOutput_Click();
+  }
+  EXPECT_EQ(servizi.Messaggi().back().rfind("ApriFashOutput - Impossibile scrivere il file " + uscita, 0), 0u);
+  EXPECT_EQ(cartella.Leggi("uscita.dat"), primaUscita);
+  EXPECT_FALSE(form.Frame2.Visible());
+  EXPECT_TRUE(form.ApriFlashInput.Checked());
 }
 
 TEST_F(Salvataggio, ClearingEmptiesChannelsAndTranspondersButNotTheFavourites) {

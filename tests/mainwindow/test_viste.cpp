@@ -122,9 +122,19 @@ TEST_F(Viste, TheChannelViewRebuildsTheTreesAndHidesThePanels) {
     EXPECT_FALSE(form.Griglia.Visible());  // built while the grid is hidden
     ++alberi;
   };
+  int avvisi = 0;
+  form.Griglia.ImpostaOsservatoreGriglia([&](const CambioGriglia&) { ++avvisi; });
+  for (int n = 1; n <= 3996; n += 2) C(n) = Canale("TV", 1, 1, 100, 101);
   form.Frame2.SetVisible(true);
   form.VisualizzaCan();
   EXPECT_EQ(alberi, 1);
+  // The face hears of the whole view at once, not of every cell.
+  EXPECT_LT(avvisi, 20);
+  EXPECT_TRUE(form.Griglia.Redraw());
+  avvisi = 0;
+  form.VisualizzaTran();
+  EXPECT_LT(avvisi, 20);
+  EXPECT_TRUE(form.Griglia.Redraw());
   for (const Controllo* c : {static_cast<const Controllo*>(&form.Frame1), static_cast<const Controllo*>(&form.Frame2),
                              static_cast<const Controllo*>(&form.Frame3),
                              static_cast<const Controllo*>(&form.DefinisciSRDef)})

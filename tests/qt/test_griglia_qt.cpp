@@ -126,6 +126,13 @@ TEST(VistaGriglia, SizesFromTwipsAndPressesReachTheGridAsItsCells) {
   EXPECT_EQ(v.verticalHeader()->width(), g.ColWidth(0) / 15);
   EXPECT_EQ(v.rowHeight(5), 19);
   EXPECT_EQ(v.width(), 8355 / 15);
+  // Once the view exists a header text is measured in its font, blanks included.
+  g.SetFormatString(Formato);
+  v.Aggiorna();
+  const QString canale = QStringLiteral("Canale                         ");
+  EXPECT_EQ(g.ColWidth(1), v.fontMetrics().horizontalAdvance(canale) * 15 + Grid::MargineColonna);
+  EXPECT_GT(g.ColWidth(1), v.fontMetrics().horizontalAdvance(QStringLiteral("Canale")) * 15 + Grid::MargineColonna);
+  EXPECT_EQ(v.columnWidth(0), g.ColWidth(1) / 15);
 
   std::vector<Pressione> visti;
   g.MouseDown = [&](int p, int) {

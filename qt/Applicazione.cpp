@@ -1,0 +1,39 @@
+#include "qt/Applicazione.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace quorvin {
+
+Applicazione::Applicazione(const std::string& cartella, std::unique_ptr<ServiziQt> servizi)
+    : dati_(std::make_unique<Dati>()),
+      servizi_(servizi ? std::move(servizi) : std::make_unique<ServiziQt>(TitoloApplicazione)) {
+  dati_->CartellaProgramma = cartella;
+  form_ = std::make_unique<CopiaTCSTPT>(*dati_, *servizi_);
+  finestra_ = std::make_unique<FinestraPrincipale>(*form_);
+  servizi_->ImpostaFinestra(finestra_.get());
+}
+
+Applicazione::~Applicazione() { servizi_->ImpostaFinestra(nullptr); }
+
+bool Applicazione::Avvia() {
+  form_->Form_Load();
+  return !servizi_->TerminazioneRichiesta() && !form_->Chiuso();
+}
+
+void CaricaTraduzioni() {
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  const QString cartella = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const char* nome : {"qtbase", "qt"}) {
+    auto* t = new QTranslator(qApp);
+    if (t->load(QLocale(QLocale::Italian), QString::fromLatin1(nome), QStringLiteral("_"), cartella)) {
+      QApplication::installTranslator(t);
+      break;
+    }
+    delete t;
+  }
+}
+
+}  // namespace quorvin

@@ -1,0 +1,243 @@
+#include "qt/FinestraPrincipale.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QToolBar>
+#include <memory>
+
+#include "qt/ControlliQt.h"
+#include "qt/MenuQt.h"
+#include "qt/Protetto.h"
+#include "qt/Testo1252.h"
+#include "qt/VistaAlbero.h"
+#include "qt/VistaGriglia.h"
+
+namespace quorvin {
+namespace {
+
+// Pictures of the toolbar's image keys, from the style's standard icons.
+QIcon IconaToolbar(const std::string& chiave) {
+  QStyle* s = QApplication::style();
+  static const std::pair<const char*, QStyle::StandardPixmap> icone[] = {
+      {"Open", QStyle::SP_DialogOpenButton},      {"Save", QStyle::SP_DialogSaveButton},
+      {"CRDFLE08", QStyle::SP_FileDialogListView}, {"CRDFLE07", QStyle::SP_FileDialogDetailedView},
+      {"Copy", QStyle::SP_FileDialogNewFolder},    {"Paste", QStyle::SP_ArrowDown},
+      {"Cut", QStyle::SP_DialogDiscardButton},     {"Delete", QStyle::SP_TrashIcon},
+      {"Sum", QStyle::SP_BrowserReload},           {"POINT03", QStyle::SP_ArrowRight},
+      {"Find", QStyle::SP_FileDialogContentsView}, {"Print", QStyle::SP_DriveFDIcon},
+      {"EARTH", QStyle::SP_DriveNetIcon},          {"SAT1", QStyle::SP_DirOpenIcon},
+      {"CLIP04", QStyle::SP_FileLinkIcon},         {"EYE1", QStyle::SP_FileDialogInfoView},
+      {"MSGBOX01", QStyle::SP_DialogCloseButton},
+  };
+  for (const auto& [k, p] : icone)
+    if (chiave == k) return s->standardIcon(p);
+  return s->standardIcon(QStyle::SP_FileIcon);
+}
+
+}  // namespace
+
+FinestraPrincipale::FinestraPrincipale(CopiaTCSTPT& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  std::vector<MenuItem*> menu(form_.BarraMenu.Voci().begin(), form_.BarraMenu.Voci().end());
+  CostruisciBarraMenu(*menuBar(), menu);
+  CostruisciArea();
+  setCentralWidget(area_);
+  // The window mirrors its model: caption, shown or hidden, and the frame that waits.
+  form_.Finestra.ImpostaOsservatore([this] { ApplicaFinestra(); });
+  resize(Pixel(form_.Finestra.Width()), Pixel(form_.Finestra.Height()) + menuBar()->sizeHint().height());
+  ApplicaFinestra();
+  qApp->installEventFilter(this);
+}
+
+FinestraPrincipale::~FinestraPrincipale() {
+  qApp->removeEventFilter(this);
+  form_.Finestra.ImpostaOsservatore({});
+}
+
+QGroupBox* FinestraPrincipale::NuovoFrame(Frame& frame, QWidget* padre, std::function<void(QGroupBox*)> contenuto) {
+  auto* g = new QGroupBox(padre);
+  frame_.emplace_back(&frame, g);
+  if (!contenuto) {
+    LegaFrame(*g, frame);
+    return g;
+  }
+  auto costruito = std::make_shared<bool>(false);
+  LegaFrame(*g, frame, [g, &frame, costruito, contenuto = std::move(contenuto)] {
+    if (*costruito || !frame.Visible()) return;
+    *costruito = true;
+    contenuto(g);
+  });
+  return g;
+}
+
+void FinestraPrincipale::CostruisciArea() {
+  area_ = new QWidget(this);
+  auto& f = form_;
+
+  toolbar_ = new QToolBar(area_);
+  toolbar_->setIconSize(QSize(20, 20));
+  toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  CostruisciToolbar(*toolbar_, f.Toolbar1, IconaToolbar);
+  toolbar_->setGeometry(Pixel(f.Toolbar1.Left()), Pixel(f.Toolbar1.Top()), Pixel(f.Toolbar1.Width()),
+                        Pixel(f.Toolbar1.Height()));
+
+  auto* text1 = new QLineEdit(area_);
+  text1->setReadOnly(true);
+  LegaTextBox(*text1, f.Text1);
+  Registra(text1, f.Text1);
+
+  griglia_ = new VistaGriglia(f.Griglia, area_);
+  Registra(griglia_, f.Griglia);
+  albero1_ = new VistaAlbero(f.TreeView1, area_);
+  Registra(albero1_, f.TreeView1);
+  albero2_ = new VistaAlbero(f.TreeView2, area_);
+  Registra(albero2_, f.TreeView2);
+  grigliaSDX_ = new VistaGriglia(f.GrigliaSDX, area_);
+  Registra(grigliaSDX_, f.GrigliaSDX);
+  auto* label11 = new QLabel(area_);
+  LegaLabel(*label11, f.Label11);
+  Registra(label11, f.Label11);
+
+  auto* text4 = new QLineEdit(griglia_->viewport());
+  LegaTextBox(*text4, f.Text4);
+  auto* combo1 = new QComboBox(griglia_->viewport());
+  LegaComboBox(*combo1, f.Combo1);
+
+  auto* barra = new QWidget(area_);
+  LegaControllo(*barra, f.ProgressBar1);
+
+  // Option panels of the start screen.
+  const std::pair<Frame*, OptionButtons*> opzioni[] = {
+      {&f.Frame1, &f.QuantiCanali}, {&f.Frame3, &f.FlashScrittura}, {&f.DefinisciSRDef, &f.SRDef}};
+  for (const auto& [frame, pulsanti] : opzioni) {
+    QGroupBox* g = NuovoFrame(*frame, area_);
+    Registra(g, *frame);
+    for (int i = 0; i < pulsanti->Count(); ++i) LegaOpzione(*new QRadioButton(g), (*pulsanti)[i]);
+  }
+
+  auto pulsante = [](CommandButton& b, QWidget* padre) { LegaPulsante(*new QPushButton(padre), b); };
+
+  // Dialogs and panels are hidden at start: their contents are built when first shown.
+  NuovoFrame(f.FrameErrori, area_, [&f, pulsante](QGroupBox* g) {
+    LegaListBox(*new QListWidget(g), f.ListaErrori);
+    pulsante(f.Command7, g);
+  });
+  NuovoFrame(f.SelezioneStampa, area_, [&f, pulsante](QGroupBox* g) {
+    pulsante(f.Command5, g);
+    pulsante(f.Command6, g);
+  });
+  NuovoFrame(f.FinestraSDX, area_, [&f, pulsante](QGroupBox* g) {
+    pulsante(f.Scarica, g);
+    pulsante(f.Annulla3, g);
+  });
+  NuovoFrame(f.Frame8, area_, [this, &f, pulsante](QGroupBox* g) {
+    NuovoFrame(f.Frame9, g);
+    NuovoFrame(f.Frame10, g);
+    pulsante(f.Command3, g);
+    pulsante(f.Command4, g);
+  });
+  NuovoFrame(f.RiorganizzaLista, area_, [&f, pulsante](QGroupBox* g) {
+    pulsante(f.Continua, g);
+    pulsante(f.Annulla2, g);
+  });
+  NuovoFrame(f.Frame4, area_, [this, &f](QGroupBox* g) {
+    QGroupBox* frame6 = NuovoFrame(f.Frame6, g);
+    for (int i = 0; i < f.Option1.Count(); ++i) LegaOpzione(*new QRadioButton(frame6), f.Option1[i]);
+  });
+  Registra(NuovoFrame(f.Frame7, area_, [&f, pulsante](QGroupBox* g) {
+             LegaListBox(*new QListWidget(g), f.ListaCanali);
+             pulsante(f.Command1, g);
+             pulsante(f.Command2, g);
+           }),
+           f.Frame7);
+  Registra(NuovoFrame(f.Frame2, area_, [&f](QGroupBox* g) {
+             for (Label* l : {&f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label12, &f.NomeOutput})
+               LegaLabel(*new QLabel(g), *l);
+             for (TextBox& t : f.Text2) {
+               auto* e = new QLineEdit(g);
+               e->setReadOnly(true);
+               LegaTextBox(*e, t);
+             }
+           }),
+           f.Frame2);
+  Registra(NuovoFrame(f.Circa, area_, [&f](QGroupBox* g) {
+             auto* immagine = new QLabel(g);
+             immagine->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
+             LegaControllo(*immagine, f.Picture1);
+             auto* label6 = new QLabel(g);
+             label6->setWordWrap(true);
+             LegaLabel(*label6, f.Label6);
+           }),
+           f.Circa);
+
+  // Panels and dialogs lie over the grid.
+  for (const auto& [frame, widget] : frame_)
+    if (widget->parentWidget() == area_) widget->raise();
+}
+
+void FinestraPrincipale::ApplicaFinestra() {
+  setWindowTitle(DaWindows1252(form_.Finestra.Caption()));
+  if (form_.Finestra.Visible() != isVisible()) setVisible(form_.Finestra.Visible());
+  ApplicaDialogo();
+}
+
+void FinestraPrincipale::ApplicaDialogo() {
+  const Frame* attivo = form_.Finestra.DialogoAttivo();
+  if (attivo == dialogo_modello_) return;
+  dialogo_modello_ = attivo;
+  dialogo_ = nullptr;
+  for (const auto& [frame, widget] : frame_)
+    if (frame == attivo) dialogo_ = widget;
+  menuBar()->setEnabled(attivo == nullptr);
+  toolbar_->setEnabled(attivo == nullptr && form_.Toolbar1.Enabled());
+  for (const auto& [widget, modello] : principali_) widget->setEnabled(attivo == nullptr && modello->Enabled());
+  if (dialogo_) {
+    dialogo_->setEnabled(true);
+    dialogo_->raise();
+  }
+}
+
+bool FinestraPrincipale::eventFilter(QObject* oggetto, QEvent* e) {
+  // While a frame waits as a dialog, input to the rest of this window goes nowhere.
+  if (dialogo_modello_ == nullptr || !oggetto->isWidgetType()) return false;
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::Shortcut: {
+      auto* w = static_cast<QWidget*>(oggetto);
+      if (w->window() != this) return false;
+      return dialogo_ == nullptr || !(w == dialogo_ || dialogo_->isAncestorOf(w));
+    }
+    default:
+      return false;
+  }
+}
+
+void FinestraPrincipale::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  Protetto([&] { form_.Ridimensiona(Twip(area_->width()), Twip(area_->height())); });
+}
+
+void FinestraPrincipale::closeEvent(QCloseEvent* e) {
+  // The form decides: it ends the program now, or after the handler that waits.
+  Protetto([&] { form_.Form_Unload(); });
+  if (form_.Chiuso())
+    e->accept();
+  else
+    e->ignore();
+}
+
+}  // namespace quorvin

@@ -1,0 +1,155 @@
+// The whole program under the offscreen platform: the window builds, opens an image, shows its
+// colours and writes it back.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMenuBar>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "AppTest.h"
+#include "data/Flash.h"
+#include "qt/Applicazione.h"
+#include "qt/ModelloGriglia.h"
+#include "qt/VistaGriglia.h"
+#include "support/CartellaProva.h"
+#include "support/ImageBuilder.h"
+
+namespace quorvin {
+namespace {
+
+// Qt services whose file dialogs and message boxes answer from a script.
+class ServiziCopione : public ServiziQt {
+ public:
+  ServiziCopione() : ServiziQt("Quorvin") {}
+  std::deque<std::string> File;
+  std::deque<Risposta> Risposte;
+  std::vector<std::string> Messaggi;
+
+  std::string ScegliFile(const RichiestaFile&) override {
+    if (File.empty()) ADD_FAILURE() << "file dialog not scripted";
+    if (File.empty()) return "";
+    std::string f = File.front();
+    File.pop_front();
+    return f;
+  }
+  Risposta MsgBox(const std::string& testo, Pulsanti, const std::string&) override {
+    Messaggi.push_back(testo);
+    if (Risposte.empty()) return Risposta::OK;
+    const Risposta r = Risposte.front();
+    Risposte.pop_front();
+    return r;
+  }
+};
+
+class Finestra : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppTest();
+    for (const char* f : {"SR.INI", "Bouquets.txt"})
+      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
+    auto s = std::make_unique<ServiziCopione>();
+    servizi = s.get();
+    app = std::make_unique<Applicazione>(cartella.Percorso(), std::move(s));
+    ASSERT_TRUE(app->Avvia());
+    Elabora();
+  }
+  void TearDown() override {
+    app.reset();
+    Elabora();
+  }
+
+  void Apri(const std::string& file) {
+    servizi->File.push_back(file);
+    app->form().ApriFlashInput_Click();
+    Elabora();
+  }
+
+  // Colour painted in the middle of a data cell, with the row scrolled to the top.
+  QColor ColoreCella(int riga, int col) {
+    VistaGriglia& v = app->finestra().Griglia();
+    app->form().Griglia.SetTopRow(riga);
+    Elabora();
+    const QModelIndex i = v.Modello().index(riga - 1, col - 1);
+    const QRect r = v.visualRect(i);
+    const QImage img = v.viewport()->grab().toImage();
+    return img.pixelColor(r.left() + 3, r.center().y());
+  }
+
+  CartellaProva cartella;
+  ServiziCopione* servizi = nullptr;
+  std::unique_ptr<Applicazione> app;
+};
+
+TEST_F(Finestra, StartsOnTheOptionScreen) {
+  FinestraPrincipale& f = app->finestra();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Quorvin  - Versione 1.0ß"));
+  EXPECT_FALSE(f.Griglia().isVisible());
+  const QStringList menu = [&] {
+    QStringList m;
+    for (QAction* a : f.menuBar()->actions()) m << a->text();
+    return m;
+  }();
+  EXPECT_EQ(menu, (QStringList{"&File", "&Utilities", "&SDX", "&Importa-Esporta", "&About"}));
+}
+
+TEST_F(Finestra, OpeningTheDemoShowsEveryChannelSlotInItsColour) {
+  const std::string demo = std::string(QUORVIN_DEMO) + "/demo-layout2.dat";
+  ASSERT_TRUE(std::filesystem::exists(demo));
+  Apri(demo);
+  VistaGriglia& v = app->finestra().Griglia();
+  ASSERT_TRUE(v.isVisible());
+  EXPECT_EQ(app->form().Griglia.Rows(), 3997);
+  EXPECT_EQ(v.Modello().rowCount(), 3996);  // the fixed row is the header
+
+  // One row of each kind, found in the loaded tables.
+  const Dati& d = app->dati();
+  auto primo = [&](auto cond) {
+    for (int k = 1; k <= SlotCanali; ++k)
+      if (cond(d.Canali[static_cast<std::size_t>(k)])) return k;
+    return 0;
+  };
+  const int tv = primo([](const RecordCanale& c) { return !c.Vuoto() && c.Attivo() && TipoDi(c) == TipoCanale::TV; });
+  const int radio =
+      primo([](const RecordCanale& c) { return !c.Vuoto() && c.Attivo() && TipoDi(c) == TipoCanale::Radio; });
+  const int servizio =
+      primo([](const RecordCanale& c) { return !c.Vuoto() && c.Attivo() && TipoDi(c) == TipoCanale::Servizio; });
+  const int inattivo = primo([](const RecordCanale& c) { return !c.Vuoto() && !c.Attivo(); });
+  const int vuoto = primo([](const RecordCanale& c) { return c.Vuoto(); });
+  ASSERT_GT(tv * radio * servizio * inattivo * vuoto, 0);
+
+  EXPECT_EQ(ColoreCella(tv, 3).name(), QColor(255, 255, 0).name());
+  EXPECT_EQ(ColoreCella(radio, 3).name(), QColor(128, 255, 255).name());
+  EXPECT_EQ(ColoreCella(servizio, 3).name(), QColor(255, 128, 255).name());
+  EXPECT_EQ(ColoreCella(inattivo, 3).name(), QColor(192, 192, 192).name());
+  EXPECT_EQ(ColoreCella(vuoto, 3).name(), QColor(224, 224, 224).name());
+}
+
+TEST_F(Finestra, SavingIntoASecondImageWritesWhatTheWriterMakes) {
+  cartella.Scrivi("ingresso.dat", prova::ImmagineRealistica(2, 500, 40));
+  const std::string uscita = prova::ImmagineRealistica(2, 10, 3);
+  cartella.Scrivi("uscita.dat", uscita);
+  Apri(cartella.File("ingresso.dat"));
+  ASSERT_TRUE(app->form().ApriFlashInput.Checked());
+
+  // What the writer must produce from the same tables, computed before the save.
+  std::string atteso = uscita;
+  ScriviFlash(app->dati(), atteso);
+
+  servizi->File.push_back(cartella.File("uscita.dat"));
+  app->form().ApriFlashOutput_Click();
+  Elabora();
+  EXPECT_TRUE(servizi->Messaggi.empty()) << servizi->Messaggi.front();
+  const std::string scritto = cartella.Leggi("uscita.dat");
+  ASSERT_EQ(scritto.size(), DimensioneImmagine);
+  EXPECT_TRUE(scritto == atteso);
+  EXPECT_NE(scritto, uscita);
+  // Back on the start screen, with the summary shown.
+  EXPECT_FALSE(app->finestra().Griglia().isVisible());
+  EXPECT_TRUE(app->form().Frame2.Visible());
+}
+
+}  // namespace
+}  // namespace quorvin
