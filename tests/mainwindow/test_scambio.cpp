@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "data/CartellaProva.h"
+#include "support/CartellaProva.h"
 #include "data/Numeri.h"
 #include "data/ScambioFls.h"
 #include "data/ScambioTesto.h"
 #include "data/Testo.h"
-#include "mainwindow/Programma.h"
+#include "mainwindow/Collegamenti.h"
 #include "platform/ServiziFinti.h"
 #include "support/ImageBuilder.h"
 
@@ -32,13 +32,16 @@ std::string SRIni() {
 // One run of the program in a program folder of its own.
 struct Banco {
   std::unique_ptr<Dati> d = std::make_unique<Dati>();
-  std::unique_ptr<Programma> p;
-  CopiaTCSTPT& w() { return p->Principale; }
+  std::unique_ptr<CopiaTCSTPT> finestra;
+  std::unique_ptr<Collegamenti> p;
+  CopiaTCSTPT& w() { return *finestra; }
   Banco(const CartellaProva& cartella, Servizi& s) {
     d->CartellaProgramma = cartella.Percorso();
-    p = std::make_unique<Programma>(*d, s);
+    finestra = std::make_unique<CopiaTCSTPT>(*d, s);
+    p = std::make_unique<Collegamenti>(*finestra);
     w().Form_Load();
   }
+  ~Banco() { p.reset(); }
 };
 
 // What an import may replace and what a refused one must leave: tables, grid, menus.

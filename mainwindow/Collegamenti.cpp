@@ -1,4 +1,4 @@
-#include "mainwindow/Programma.h"
+#include "mainwindow/Collegamenti.h"
 
 #include <string>
 
@@ -6,9 +6,8 @@
 
 namespace quorvin {
 
-Programma::Programma(Dati& dati, Servizi& servizi)
-    : Principale(dati, servizi), Preferiti(dati, servizi, Principale.VisualizzaPreferiti) {
-  CopiaTCSTPT& w = Principale;
+Collegamenti::Collegamenti(CopiaTCSTPT& w)
+    : Principale(w), Preferiti(w.dati, w.servizi, w.VisualizzaPreferiti) {
   w.CaricaTP = [&w] { w.NodoCorrente = CaricaTP(w.dati, w.TreeView1, w.TreeView2).Id; };
 
   w.ListePreferiti.Visibile = [this] { return Preferiti.Visible(); };
@@ -36,6 +35,11 @@ Programma::Programma(Dati& dati, Servizi& servizi)
       w.Toolbar1_ButtonClick(key);
     }
   };
+}
+
+Collegamenti::~Collegamenti() {
+  // The favourites window goes first: the main window must no longer reach it.
+  Principale.ListePreferiti = {};
 }
 
 }  // namespace quorvin
