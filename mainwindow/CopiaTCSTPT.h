@@ -249,6 +249,17 @@ class CopiaTCSTPT {
   // ---- Toolbar -----------------------------------------------------------------------------
   void Toolbar1_ButtonClick(const std::string& key);
 
+  // ---- Trees, search and go-to, exchange files (Alberi.cpp, Ricerca.cpp, ComandiScambio.cpp) --
+  void TreeView1_Click();
+  void TreeView2_Click();
+  void CercaCanale_Click();
+  void VaiAlCanale_Click();
+  void FormatoTesto_Click();
+  void EsportaTesto();
+  void DaEsportatoTesto_Click();
+  void FormatoFLASH_Click();
+  void DaEsportato_Click();
+
  private:
   void CostruisciMenu();
   void CostruisciToolbar();

@@ -1,0 +1,40 @@
+// CaricaTP for a full list (3,996 channels on 254 transponders of two satellites, bouquets for
+// part of them, some empty ones) into the two tree models, beside copying an image's 524,288
+// bytes.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "mainwindow/Alberi.h"
+#include "support/ListaPiena.h"
+
+namespace {
+
+using namespace quorvin;
+
+void BM_CopiaImmagine(benchmark::State& state) {
+  const std::string immagine(DimensioneImmagine, '\x5A');
+  for (auto _ : state) {
+    std::string copia = immagine;
+    benchmark::DoNotOptimize(copia.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CopiaImmagine);
+
+// Arg: bouquets without transponders, which the pruning removes from both trees.
+void BM_CaricaTP(benchmark::State& state) {
+  const auto d = prova::ListaPiena(static_cast<int>(state.range(0)));
+  TreeView t1, t2;
+  for (auto _ : state) {
+    CaricaTP(*d, t1, t2);
+    benchmark::DoNotOptimize(t1.Count());
+  }
+  state.counters["nodi TreeView1"] = t1.Count();
+  state.counters["nodi TreeView2"] = t2.Count();
+}
+BENCHMARK(BM_CaricaTP)->Arg(0)->Arg(20)->Arg(160)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

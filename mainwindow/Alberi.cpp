@@ -1,0 +1,212 @@
+#include "mainwindow/Alberi.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/Codec.h"
+#include "data/Numeri.h"
+#include "data/TabelleSR.h"
+#include "data/Testo.h"
+#include "mainwindow/CopiaTCSTPT.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr int ImmagineSatellite = 1;
+
+std::string Cifre(int valore, int cifre) { return Zeri(valore, cifre); }
+
+// "nnnn" and the 16 name bytes as stored, as both trees show a channel.
+std::string TestoCanale(const Dati& d, int c) {
+  std::string s = Cifre(c, 4);
+  s += ' ';
+  s += d.Canali[static_cast<std::size_t>(c)].Nome();
+  return s;
+}
+
+// Letter of a transponder's satellite: "A" plus bits 3-7 of its flag.
+char LetteraSatellite(const RecordTransponder& r) { return static_cast<char>('A' + r.Satellite()); }
+
+std::string TestoFEC(Byte codice) {
+  static constexpr std::array<const char*, 5> fec{"1/2", "2/3", "3/4", "5/6", "7/8"};
+  return std::string("FEC = ") + (codice < fec.size() ? fec[codice] : "Auto");
+}
+
+void Aggiungi(TreeView& albero, std::string_view relativo, Relazione relazione, std::string chiave, std::string testo,
+              RiferimentoNodo& corrente) {
+  const EsitoNodo e = albero.Add(relativo, relazione, std::move(chiave), std::move(testo));
+  if (e) corrente = {&albero, albero.Id(e.Indice)};
+}
+
+// The folders of a satellite are keyed by the last letter of its key.
+bool UltimaLettera(std::string_view chiave, char& lettera) {
+  const std::string t = Trim(chiave);
+  if (t.empty()) return false;
+  lettera = t.back();
+  return true;
+}
+
+bool IniziaConNumero(std::string_view testo) { return LeggiNumero(testo.substr(0, 4)) > 0; }
+
+// Removes the childless nodes that `resta` does not keep, walking the indexes once; a removed
+// node's place is looked at again since the later nodes move up. A node's parent always comes
+// before it, so a node is visited before any of its children can go.
+template <typename Resta>
+void Pota(TreeView& albero, Resta resta) {
+  const int n = albero.Count();
+  for (int i = 1; i <= n && i <= albero.Count();) {
+    if (albero.Children(i) == 0 && !resta(std::string_view(albero.Text(i)))) {
+      albero.Remove(i);
+      continue;
+    }
+    ++i;
+  }
+}
+
+void Grassetto(TreeView& albero) {
+  for (int i = 1; i <= albero.Count(); ++i)
+    if (albero.Children(i) > 0) albero.SetBold(i, true);
+}
+
+bool RestaInTreeView2(std::string_view t) {
+  static constexpr std::array<std::string_view, 9> prefissi{"TP=",   "Freq =", "TID =", "NID =",  "Canali =",
+                                                            "SR =",  "FEC =",  "Pol =", "22KHz ="};
+  for (std::string_view p : prefissi)
+    if (t.starts_with(p)) return true;
+  return IniziaConNumero(t);
+}
+
+bool RestaInTreeView1(std::string_view t) {
+  static constexpr std::array<std::string_view, 6> prefissi{"SID", "VPID", "APID", "AECM", "VECM", "PCR"};
+  for (std::string_view p : prefissi)
+    if (t.starts_with(p)) return true;
+  return IniziaConNumero(t);
+}
+
+// Scrolls the grid to row `riga`; a row the grid refuses leaves it as it was.
+void Scorri(Grid& griglia, double riga) {
+  try {
+    const double r = ArrotondaPari(riga);
+    if (r < 1 || r >= griglia.Rows()) return;
+    griglia.SetTopRow(static_cast<int>(r));
+  } catch (const ErroreControllo&) {
+  }
+}
+
+// The number a node's first four characters read, 0 when none is selected. The 22 kHz detail
+// node would read 22 from "22KHz"; like every other detail node it names no row.
+double NumeroNodo(const TreeView& albero) {
+  const int s = albero.SelectedItem();
+  if (s < 1 || s > albero.Count()) return 0;
+  if (albero.Key(s).starts_with("KHZ")) return 0;
+  return LeggiNumero(std::string_view(albero.Text(s)).substr(0, 4));
+}
+
+}  // namespace
+
+RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2) {
+  RiferimentoNodo corrente;
+  TreeView2.Clear();
+  TreeView1.Clear();
+
+  const int satelliti = std::clamp<int>(d.NumSatelliti, 0, static_cast<int>(d.Satelliti.size()) - 1);
+  for (int s = 1; s <= satelliti; ++s) {
+    const Satellite& sat = d.Satelliti[static_cast<std::size_t>(s)];
+    char l = 0;
+    const bool lettera = UltimaLettera(sat.Chiave, l);
+    const std::string cartella = lettera ? std::string(1, l) + "Nessuno" : std::string();
+    for (TreeView* albero : {&TreeView2, &TreeView1}) {
+      const EsitoNodo e = albero->Add(sat.Chiave, sat.Chiave + " - " + sat.Nome);
+      if (e) {
+        corrente = {albero, albero->Id(e.Indice)};
+        albero->SetImage(corrente.Indice(), ImmagineSatellite);
+      }
+      if (lettera) Aggiungi(*albero, sat.Chiave, Relazione::Figlio, cartella, "Nessuno", corrente);
+    }
+  }
+
+  const int bouquets = std::clamp<int>(d.NumBouquets, 0, static_cast<int>(d.Bouquets.size()) - 1);
+  for (int b = 1; b <= bouquets; ++b) {
+    const RigaBouquet& r = d.Bouquets[static_cast<std::size_t>(b)];
+    char l = 0;
+    if (!UltimaLettera(r.Satellite, l)) continue;
+    const std::string chiave = l + Trim(r.Nome);
+    Aggiungi(TreeView2, r.Satellite, Relazione::Figlio, chiave, r.Nome, corrente);
+    Aggiungi(TreeView1, r.Satellite, Relazione::Figlio, chiave, r.Nome, corrente);
+  }
+
+  const int transponder = std::clamp<int>(d.NumTransponder, 0, SlotTransponder);
+  for (int t = 1; t <= transponder; ++t) {
+    const DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(t)];
+    const RecordTransponder& r = tp.Record;
+    const std::int32_t f = CalcolaFrequenza(r);
+    if (f == 0) continue;
+    const std::string ttt = Cifre(t, 3);
+    const std::string bo = "BO" + ttt;
+    Aggiungi(TreeView2, LetteraSatellite(r) + Trim(tp.Bouquet), Relazione::Figlio, bo, "TP=" + ttt, corrente);
+    const auto dettaglio = [&](const char* chiave, std::string testo) {
+      Aggiungi(TreeView2, bo, Relazione::Ultimo, chiave + ttt, std::move(testo), corrente);
+    };
+    dettaglio("Freq", "Freq = " + std::to_string(f));
+    dettaglio("TID", "TID = " + std::to_string(r.TID()));
+    dettaglio("NID", "NID = " + std::to_string(r.NID()));
+    dettaglio("NCanali", "Canali = " + std::to_string(r.NumCanaliTP()));
+    dettaglio("SR", "SR = " + SRDelCodice(d, r.CodiceSR()));
+    dettaglio("FEC", TestoFEC(r.CodiceFEC()));
+    dettaglio("Pol", r.Orizzontale() ? "Pol = H" : "Pol = V");
+    dettaglio("KHZ", r.Banda22k() ? "22KHz = On" : "22KHz = Off");
+  }
+
+  const int canali = std::clamp<int>(d.NumCanali, 0, SlotCanali);
+  for (int c = 1; c <= canali; ++c) {
+    const RecordCanale& ch = d.Canali[static_cast<std::size_t>(c)];
+    if (ch.Vuoto()) continue;
+    const int t = ch.Transponder();
+    if (t < 1 || t > SlotTransponder) continue;
+    const std::string testo = TestoCanale(d, c);
+    Aggiungi(TreeView2, "BO" + Cifre(t, 3), Relazione::Figlio, {}, testo, corrente);
+
+    const DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(t)];
+    const std::string can = "CAN" + Cifre(c, 4);
+    Aggiungi(TreeView1, LetteraSatellite(tp.Record) + Trim(tp.Bouquet), Relazione::Figlio, can, testo, corrente);
+    Aggiungi(TreeView1, can, Relazione::Figlio, {}, "SID = " + std::to_string(ch.SID()), corrente);
+    Aggiungi(TreeView1, can, Relazione::Figlio, {}, "VPID = " + std::to_string(ch.VPID()), corrente);
+    Aggiungi(TreeView1, can, Relazione::Figlio, {}, "APID = " + std::to_string(ch.APID()), corrente);
+    Aggiungi(TreeView1, can, Relazione::Figlio, {}, "PCR = " + std::to_string(ch.PCR()), corrente);
+  }
+
+  Pota(TreeView2, RestaInTreeView2);
+  Grassetto(TreeView2);
+  Pota(TreeView1, RestaInTreeView1);
+  Grassetto(TreeView1);
+  return corrente;
+}
+
+void TreeView1_Click(const TreeView& TreeView1, Grid& Griglia, const MenuItem& VisualizzaCanali) {
+  if (!VisualizzaCanali.Checked()) return;
+  const double n = NumeroNodo(TreeView1);
+  if (n > 0) Scorri(Griglia, n);
+}
+
+void TreeView2_Click(const TreeView& TreeView2, Grid& Griglia, const MenuItem& VisualizzaCanali,
+                     const MenuItem& VisualizzaTransponder) {
+  TreeView1_Click(TreeView2, Griglia, VisualizzaCanali);
+  if (!VisualizzaTransponder.Checked()) return;
+  const int s = TreeView2.SelectedItem();
+  if (s < 1 || s > TreeView2.Count()) return;
+  const std::string_view testo = TreeView2.Text(s);
+  if (testo.starts_with("TP=")) Scorri(Griglia, LeggiNumero(testo.substr(3, 3)));
+}
+
+void CopiaTCSTPT::TreeView1_Click() {
+  Esegui([this] { quorvin::TreeView1_Click(TreeView1, Griglia, VisualizzaCanali); });
+}
+
+void CopiaTCSTPT::TreeView2_Click() {
+  Esegui([this] { quorvin::TreeView2_Click(TreeView2, Griglia, VisualizzaCanali, VisualizzaTransponder); });
+}
+
+}  // namespace quorvin

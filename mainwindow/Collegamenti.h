@@ -1,0 +1,21 @@
+#pragma once
+// What the main window leaves to be wired in from outside: the trees that CaricaTP rebuilds,
+// the favourites window it shows and closes, and the commands of the trees, the search and the
+// exchange files on its menus and toolbar keys. Made right after the window, destroyed before it.
+#include "mainwindow/CopiaTCSTPT.h"
+#include "mainwindow/ListePreferiti.h"
+
+namespace quorvin {
+
+class Collegamenti {
+ public:
+  explicit Collegamenti(CopiaTCSTPT& principale);
+  ~Collegamenti();
+  Collegamenti(const Collegamenti&) = delete;
+  Collegamenti& operator=(const Collegamenti&) = delete;
+
+  CopiaTCSTPT& Principale;
+  ListePreferiti Preferiti;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,210 @@
+// The exchange-file commands of the main window: export and import of the text file and of the
+// ".fls" file. The formats live in data/; here are the dialogs, the messages and the menus.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "data/File.h"
+#include "data/Flash.h"
+#include "data/Posizione.h"
+#include "data/Preferiti.h"
+#include "data/ScambioFls.h"
+#include "data/ScambioTesto.h"
+#include "mainwindow/CopiaTCSTPT.h"
+
+namespace quorvin {
+namespace {
+
+constexpr const char* FiltroTestoEsporta = "Files di testo(*.txt)|*.txt";
+constexpr const char* FiltroTestoImporta = "File di testo(*.txt)|*.txt|";
+constexpr const char* FiltroFls = "Files di testo(*.fls)|*.fls";
+
+// What the options check changes before an import has read anything. An import that ends
+// without replacing the list puts it back, so a refused file changes nothing.
+struct StatoOpzioni {
+  std::int16_t NumCanali = 0, MaxCanali = 0, TipoFlash = 0, NumTransponder = 0, NumSR = 0;
+  std::string TabellaSRInput, TabellaSROutput;
+  std::array<std::string, 17> ListaSR;
+  bool PreferitiAbilitato = false;
+  int Righe = 0;
+
+  explicit StatoOpzioni(const CopiaTCSTPT& w)
+      : NumCanali(w.dati.NumCanali),
+        MaxCanali(w.dati.MaxCanali),
+        TipoFlash(w.dati.TipoFlash),
+        NumTransponder(w.dati.NumTransponder),
+        NumSR(w.dati.NumSR),
+        TabellaSRInput(w.dati.TabellaSRInput),
+        TabellaSROutput(w.dati.TabellaSROutput),
+        ListaSR(w.dati.ListaSR),
+        PreferitiAbilitato(w.VisualizzaPreferiti.Enabled()),
+        Righe(w.Griglia.Rows()) {}
+
+  void Ripristina(CopiaTCSTPT& w) const {
+    Dati& d = w.dati;
+    d.NumCanali = NumCanali;
+    d.MaxCanali = MaxCanali;
+    d.TipoFlash = TipoFlash;
+    d.NumTransponder = NumTransponder;
+    d.NumSR = NumSR;
+    d.TabellaSRInput = TabellaSRInput;
+    d.TabellaSROutput = TabellaSROutput;
+    d.ListaSR = ListaSR;
+    w.VisualizzaPreferiti.SetEnabled(PreferitiAbilitato);
+    const int ora = w.Griglia.Rows();
+    if (ora == Righe) return;
+    w.Griglia.SetRows(Righe);
+    // Rows the check cut off took their texts with them: the channel view draws them again.
+    if (ora < Righe && w.VisualizzaCanali.Checked()) w.VisualizzaCan();
+  }
+};
+
+// An import shows its list in the channel view, whichever view was on.
+void SoloVistaCanali(CopiaTCSTPT& w) {
+  w.VisualizzaTransponder.SetChecked(false);
+  w.TreeView1.SetVisible(false);
+}
+
+// After an import the favourites window shows the new block, so that neither an edit in it nor
+// a text export brings back the lists of the list that was replaced.
+void RinfrescaPreferiti(CopiaTCSTPT& w) {
+  Dati& d = w.dati;
+  if (d.BloccoPreferiti.find_first_not_of('\0') == std::string::npos) {
+    d.Preferiti = FinestraPreferitiDati{};
+  } else {
+    for (const std::string& m : CaricaFormPreferiti(d)) w.servizi.MsgBox(m);
+  }
+  if (w.ListePreferiti.Aggiorna) w.ListePreferiti.Aggiorna();
+}
+
+}  // namespace
+
+void CopiaTCSTPT::FormatoTesto_Click() { EsportaTesto(); }
+
+void CopiaTCSTPT::EsportaTesto() {
+  // Failures are not reported: a file that cannot be written is simply not there (or unchanged).
+  Esegui([this] {
+    RichiestaFile richiesta;
+    richiesta.Titolo = "Selezionare il file di output";
+    richiesta.Filtro = FiltroTestoEsporta;
+    const std::string scelto = servizi.ScegliFile(richiesta);
+    if (scelto.empty()) return;
+    const std::string preferiti = ScriviPreferitiTesto(dati);
+    const std::string testo = ScriviCanaliTesto(dati) + ScriviTransponderTesto(dati) + preferiti;
+    ScriviFileAtomico(scelto, testo);
+    // Writing the favourites read every item of the window's lists, leaving the last one selected.
+    if (!preferiti.empty()) {
+      for (std::size_t k = 0; k < 8; ++k) {
+        const auto n = dati.Preferiti.List1[k].size();
+        if (n > 0) dati.Preferiti.ListIndex[k] = static_cast<int>(n) - 1;
+      }
+      if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
+    }
+  });
+}
+
+void CopiaTCSTPT::DaEsportatoTesto_Click() {
+  Esegui([this] {
+    const StatoOpzioni prima(*this);
+    if (ControllaOpzioni()) return;
+    RichiestaFile richiesta;
+    richiesta.Titolo = "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS";
+    richiesta.Filtro = FiltroTestoImporta;
+    richiesta.Cartella = LeggiPosizione(dati, 0);
+    const std::string scelto = servizi.ScegliFile(richiesta);
+    std::string bytes;
+    if (scelto.empty() || !LeggiFile(scelto, bytes)) {
+      prima.Ripristina(*this);
+      return;
+    }
+    const EsitoTesto esito = LeggiTesto(bytes, dati, scelto);
+    if (!esito.Completo()) {
+      prima.Ripristina(*this);
+      servizi.MsgBox(esito.Messaggio);
+      return;
+    }
+    ApplicaImport(dati, esito.Import);
+    RinfrescaPreferiti(*this);
+    SoloVistaCanali(*this);
+    VisualizzaCan();
+    AbilitaMenu();
+    VisualizzaPreferiti.SetEnabled(true);
+    ApriFlashInput.SetChecked(true);
+    if (CaricaTP) CaricaTP();
+  });
+}
+
+void CopiaTCSTPT::FormatoFLASH_Click() {
+  Esegui([this] {
+    // The export writes the image that "Apri Flash Input" loads now; without one it ends.
+    const std::string precedente = dati.NomeFlashInput;
+    dati.NomeFlashInput.clear();
+    ApriFlashInput_Click();
+    if (dati.NomeFlashInput.empty()) {
+      dati.NomeFlashInput = precedente;
+      return;
+    }
+    static constexpr std::int16_t canali[] = {999, 2000, 3996};
+    const int scelta = QuantiCanali.Scelto();
+    if (scelta < 0) {
+      servizi.MsgBox("Si deve selezionare il numero di canali da esportare");
+      return;
+    }
+    dati.NumCanali = canali[scelta];
+    RichiestaFile richiesta;
+    richiesta.Titolo = "Selezionare il file di output";
+    richiesta.Filtro = FiltroFls;
+    const std::string scelto = servizi.ScegliFile(richiesta);
+    if (scelto.empty()) return;
+    std::string immagine;
+    if (!LeggiFile(dati.NomeFlashInput, immagine) || immagine.size() != DimensioneImmagine) return;
+    const EsitoCaricaFlash caricata = CaricaFlash(dati, immagine, 0);
+    MostraMessaggi(caricata.Messaggi);
+    if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
+    // Replaced whole: an older, longer file leaves nothing behind.
+    ScriviFileAtomico(scelto, EsportaFls(dati));
+  });
+}
+
+void CopiaTCSTPT::DaEsportato_Click() {
+  Esegui([this] {
+    const StatoOpzioni prima(*this);
+    if (ControllaOpzioni()) return;
+    RichiestaFile richiesta;
+    richiesta.Titolo = "Selezionare il file di da importare";
+    richiesta.Filtro = FiltroFls;
+    const std::string scelto = servizi.ScegliFile(richiesta);
+    std::string bytes;
+    if (scelto.empty() || !LeggiFile(scelto, bytes)) {
+      prima.Ripristina(*this);
+      return;
+    }
+    const EsitoFls esito = LeggiFls(bytes);
+    if (!esito.Completo()) {
+      prima.Ripristina(*this);
+      servizi.MsgBox(esito.Messaggio);
+      return;
+    }
+    ApplicaImport(dati, esito.Import);
+    RinfrescaPreferiti(*this);
+    SoloVistaCanali(*this);
+    VisualizzaCan();
+    ApriFlashInput.SetEnabled(false);
+    // The imported list can be saved like a loaded one.
+    ApriFlashInput.SetChecked(true);
+    ApriFlashOutput.SetEnabled(true);
+    ConvertiSR.SetEnabled(true);
+    VisualizzaTransponder.SetEnabled(true);
+    VisualizzaPreferiti.SetEnabled(true);
+    Azzera.SetEnabled(true);
+    SDX.SetEnabled(true);
+    VisualizzaCanali.SetEnabled(true);
+    VisualizzaCanali.SetChecked(true);
+    DaEsportato.SetChecked(true);
+    VediSDX.SetEnabled(false);
+    Text1.SetText("Canali");
+    Text1.SetVisible(true);
+  });
+}
+
+}  // namespace quorvin
