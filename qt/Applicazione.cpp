@@ -12,11 +12,18 @@ Applicazione::Applicazione(const std::string& cartella, std::unique_ptr<ServiziQ
       servizi_(servizi ? std::move(servizi) : std::make_unique<ServiziQt>(TitoloApplicazione)) {
   dati_->CartellaProgramma = cartella;
   form_ = std::make_unique<CopiaTCSTPT>(*dati_, *servizi_);
+  collegamenti_ = std::make_unique<Collegamenti>(*form_);
   finestra_ = std::make_unique<FinestraPrincipale>(*form_);
+  // The favourites window is a window of its own, kept above the main one.
+  finestra_preferiti_ = std::make_unique<FinestraPreferitiQt>(collegamenti_->Preferiti, finestra_.get());
   servizi_->ImpostaFinestra(finestra_.get());
 }
 
-Applicazione::~Applicazione() { servizi_->ImpostaFinestra(nullptr); }
+Applicazione::~Applicazione() {
+  servizi_->ImpostaFinestra(nullptr);
+  finestra_preferiti_.reset();
+  collegamenti_.reset();
+}
 
 bool Applicazione::Avvia() {
   form_->Form_Load();

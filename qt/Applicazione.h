@@ -5,7 +5,9 @@
 #include <string>
 
 #include "data/Dati.h"
+#include "mainwindow/Collegamenti.h"
 #include "mainwindow/CopiaTCSTPT.h"
+#include "qt/FinestraPreferitiQt.h"
 #include "qt/FinestraPrincipale.h"
 #include "qt/ServiziQt.h"
 
@@ -27,12 +29,16 @@ class Applicazione {
   ServiziQt& servizi() { return *servizi_; }
   CopiaTCSTPT& form() { return *form_; }
   FinestraPrincipale& finestra() { return *finestra_; }
+  ListePreferiti& preferiti() { return collegamenti_->Preferiti; }
+  FinestraPreferitiQt& finestraPreferiti() { return *finestra_preferiti_; }
 
  private:
   std::unique_ptr<Dati> dati_;
   std::unique_ptr<ServiziQt> servizi_;
   std::unique_ptr<CopiaTCSTPT> form_;
+  std::unique_ptr<Collegamenti> collegamenti_;
   std::unique_ptr<FinestraPrincipale> finestra_;
+  std::unique_ptr<FinestraPreferitiQt> finestra_preferiti_;
 };
 
 // Loads Qt's own Italian translations, so the standard dialogs speak Italian.

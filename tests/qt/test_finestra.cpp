@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QListWidget>
 #include <QMenuBar>
 #include <deque>
 #include <filesystem>
@@ -149,6 +150,26 @@ TEST_F(Finestra, SavingIntoASecondImageWritesWhatTheWriterMakes) {
   // Back on the start screen, with the summary shown.
   EXPECT_FALSE(app->finestra().Griglia().isVisible());
   EXPECT_TRUE(app->form().Frame2.Visible());
+}
+
+TEST_F(Finestra, FavouritesWindowOpensFromTheMenuAndClosesWithTheMainWindow) {
+  Apri(std::string(QUORVIN_DEMO) + "/demo-layout2.dat");
+  ASSERT_TRUE(app->form().VisualizzaPreferiti.Enabled());
+  app->form().VisualizzaPreferiti.Scegli();
+  Elabora();
+  FinestraPreferitiQt& p = app->finestraPreferiti();
+  EXPECT_TRUE(p.isVisible());
+  EXPECT_TRUE(app->form().VisualizzaPreferiti.Checked());
+  EXPECT_GT(p.Lista(0).count(), 0);
+  EXPECT_EQ(p.Lista(0).count(), static_cast<int>(app->dati().Preferiti.List1[0].size()));
+  // The trees of the channel view are filled too.
+  EXPECT_GT(app->form().TreeView2.Count(), 0);
+
+  app->finestra().close();
+  Elabora();
+  EXPECT_TRUE(app->form().Chiuso());
+  EXPECT_FALSE(p.isVisible());
+  EXPECT_FALSE(app->finestra().isVisible());
 }
 
 }  // namespace
