@@ -221,7 +221,18 @@ void CopiaTCSTPT::AzzeraTabelle() {
     const int n = UltimoCanale(dati);
     for (int c = 1; c <= n; ++c) dati.Canali[static_cast<std::size_t>(c)].Svuota();
     for (int t = 1; t <= SlotTransponder; ++t) dati.Transponder[static_cast<std::size_t>(t)].Record.Svuota();
+    // In the transponder view the grid must go on showing transponders: edits, prints and
+    // sorts read the layout from the view marks, so channel rows under those marks would be
+    // stored as transponders. The trees are rebuilt either way.
+    const bool transponder = VisualizzaTransponder.Checked();
+    const bool albero1 = TreeView1.Visible(), albero2 = TreeView2.Visible(), cerca = CercaCanale.Enabled();
     VisualizzaCan();
+    if (transponder) {
+      VisualizzaTran();
+      TreeView1.SetVisible(albero1);
+      TreeView2.SetVisible(albero2);
+      CercaCanale.SetEnabled(cerca);
+    }
     servizi.MsgBox("Sono stati azzerati " + ConBlank(n) + " Canali");
   });
 }

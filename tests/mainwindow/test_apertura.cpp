@@ -195,6 +195,31 @@ TEST_F(Apertura, ARefusedOrCancelledChoiceChangesNothing) {
   EXPECT_EQ(LeggiPosizione(*dati, 0), cartella.Percorso());
 }
 
+// Whatever view is on, an accepted image ends in the channel view with its own tree.
+TEST_F(Apertura, AnOpenFromAnyViewEndsInTheChannelView) {
+  const ContenutoImmagine seconda = ContenutoRealistico(40, 3);
+  const std::string percorso = File("seconda.dat", ImmagineRealistica(2, seconda));
+  // From the transponder view, from the channel view, from the start screen.
+  const char* tasti[] = {"TRANSPONDERS", nullptr, "Canali"};
+  Apri(Immagine("prima.dat", 120, 10));
+  for (const char* tasto : tasti) {
+    SCOPED_TRACE(tasto != nullptr ? tasto : "");
+    if (tasto != nullptr) form.Toolbar1.Premi(tasto);
+    servizi.AttendiMsgBox(Risposta::No).AttendiFile(percorso, TitoloInput);
+    form.ApriFlashInput.Scegli();
+    EXPECT_TRUE(form.VisualizzaCanali.Checked());
+    EXPECT_FALSE(form.VisualizzaTransponder.Checked());
+    EXPECT_EQ(form.Griglia.Rows(), 3997);
+    EXPECT_EQ(form.Griglia.TextMatrix(1, 1), seconda.Canali[0].Nome());
+    EXPECT_EQ(form.Text1.Text(), "Canali");
+    EXPECT_TRUE(form.Griglia.Visible());
+    EXPECT_TRUE(form.TreeView2.Visible());
+    EXPECT_FALSE(form.TreeView1.Visible());
+    EXPECT_FALSE(form.Frame1.Visible());
+    EXPECT_EQ(form.StampaGriglia.Caption(), "Stampa Canali");
+  }
+}
+
 TEST_F(Apertura, CancellingTheFirstOpenLeavesTheStartScreen) {
   Apri("");
   EXPECT_EQ(form.Finestra.Caption(), "Quorvin  - Versione 1.0\xDF");

@@ -212,5 +212,44 @@ TEST_F(Salvataggio, ClearingEmptiesChannelsAndTranspondersButNotTheFavourites) {
   EXPECT_EQ(dati->NumCanali, 3996);
 }
 
+// The view that was on stays on, with the layout its marks name and its tree.
+TEST_F(Salvataggio, ClearingKeepsTheViewThatIsOn) {
+  struct Caso {
+    const char* Tasto;  // toolbar key that switches to the view; nullptr: the one the open left on
+    int Righe;
+    std::string Cella11, Titolo, Stampa;
+    Colore Sfondo;
+    bool Albero1, Albero2;
+  };
+  const Caso casi[] = {
+      {nullptr, 3997, "", "Canali", "Stampa Canali", ColoriVista::Vuoto, false, true},
+      {"TRANSPONDERS", 255, "0", "Transponders", "Stampa Transponder", ColoriVista::TransponderVuoto, true, false},
+  };
+  Apri(Immagine("ingresso.dat", 120, 10));
+  int alberi = 0;
+  form.CaricaTP = [&] { ++alberi; };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.Titolo);
+    if (c.Tasto != nullptr) form.Toolbar1.Premi(c.Tasto);
+    const bool canali = form.VisualizzaCanali.Checked();
+    const bool transponder = form.VisualizzaTransponder.Checked();
+    alberi = 0;
+    servizi.AttendiMsgBox(Risposta::OK);
+    form.Azzera.Scegli();
+    EXPECT_EQ(alberi, 1);
+    EXPECT_EQ(form.VisualizzaCanali.Checked(), canali);
+    EXPECT_EQ(form.VisualizzaTransponder.Checked(), transponder);
+    EXPECT_EQ(form.Griglia.Rows(), c.Righe);
+    EXPECT_EQ(form.Griglia.TextMatrix(1, 1), c.Cella11);
+    EXPECT_EQ(form.Griglia.ColoreSfondo(1, 1), c.Sfondo);
+    EXPECT_EQ(form.Text1.Text(), c.Titolo);
+    EXPECT_EQ(form.StampaGriglia.Caption(), c.Stampa);
+    EXPECT_TRUE(form.Griglia.Visible());
+    EXPECT_TRUE(form.CercaCanale.Enabled());
+    EXPECT_EQ(form.TreeView1.Visible(), c.Albero1);
+    EXPECT_EQ(form.TreeView2.Visible(), c.Albero2);
+  }
+}
+
 }  // namespace
 }  // namespace quorvin::prova

@@ -216,8 +216,11 @@ TEST_F(Viste, ViewSwitchesFollowTheStateTable) {
     const bool comandi = form.Azzera.Enabled();
     EXPECT_EQ(form.StampaGriglia.Enabled(), comandi);
     EXPECT_EQ(form.CercaCanale.Enabled(), comandi);
+    const bool opzioni = form.Frame1.Visible();
+    EXPECT_EQ(form.Frame3.Visible(), opzioni);
+    EXPECT_EQ(form.DefinisciSRDef.Visible(), opzioni);
     return StatoVista{form.Griglia.Visible(), form.Text1.Visible(), form.TreeView2.Visible(), form.TreeView1.Visible(),
-                      form.Frame1.Visible() && form.Frame3.Visible() && form.DefinisciSRDef.Visible(),
+                      opzioni,
                       form.VisualizzaCanali.Checked(), form.VisualizzaTransponder.Checked(), comandi,
                       form.Text1.Text()};
   };
@@ -241,9 +244,12 @@ TEST_F(Viste, ViewSwitchesFollowTheStateTable) {
   int i = 0;
   for (const Passo& p : passi) {
     SCOPED_TRACE(i++);
+    form.Frame2.SetVisible(true);  // the summary of a save
     if (p.E == Canali) form.Toolbar1.Premi("Canali");
     else form.Toolbar1.Premi("TRANSPONDERS");
     EXPECT_EQ(stato(), p.Dopo);
+    // A view drawn hides the summary; switching a view off leaves it.
+    EXPECT_EQ(form.Frame2.Visible(), p.Dopo == inizio);
     if (p.Dopo == canali) {
       EXPECT_EQ(form.Griglia.TextMatrix(1, 1), "Uno             ");
     }
