@@ -273,6 +273,7 @@ class CopiaTCSTPT {
   void MostraMessaggi(const std::vector<std::string>& messaggi);
   void RiempiRiepilogo();
   void TornaAllInizio();
+  void SpegniVista();
 
   int profondita_ = 0;        // handlers running, nested ones included
   int attese_ = 0;            // waits running

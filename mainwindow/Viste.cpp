@@ -177,6 +177,23 @@ void CopiaTCSTPT::VisualizzaTran() {
   });
 }
 
+// Both view switches end on the start screen the same way.
+void CopiaTCSTPT::SpegniVista() {
+  VisualizzaCanali.SetChecked(false);
+  VisualizzaTransponder.SetChecked(false);
+  Griglia.SetVisible(false);
+  Text1.SetText("");
+  Text1.SetVisible(false);
+  Frame1.SetVisible(true);
+  Frame3.SetVisible(true);
+  DefinisciSRDef.SetVisible(true);
+  Azzera.SetEnabled(false);
+  StampaGriglia.SetEnabled(false);
+  CercaCanale.SetEnabled(false);
+  TreeView1.SetVisible(false);
+  TreeView2.SetVisible(false);
+}
+
 void CopiaTCSTPT::VisualizzaCanali_Click() {
   Esegui([this] {
     if (!VisualizzaCanali.Checked()) {
@@ -192,19 +209,7 @@ void CopiaTCSTPT::VisualizzaCanali_Click() {
       TreeView1.SetVisible(false);
       TreeView2.SetVisible(true);
     } else {
-      VisualizzaCanali.SetChecked(false);
-      VisualizzaTransponder.SetChecked(false);
-      Griglia.SetVisible(false);
-      Text1.SetText("");
-      Text1.SetVisible(false);
-      Frame1.SetVisible(true);
-      Frame3.SetVisible(true);
-      DefinisciSRDef.SetVisible(true);
-      Azzera.SetEnabled(false);
-      StampaGriglia.SetEnabled(false);
-      CercaCanale.SetEnabled(false);
-      TreeView1.SetVisible(false);
-      TreeView2.SetVisible(false);
+      SpegniVista();
     }
   });
 }
@@ -225,19 +230,7 @@ void CopiaTCSTPT::VisualizzaTransponder_Click() {
       TreeView1.SetVisible(true);
       TreeView2.SetVisible(false);
     } else {
-      VisualizzaTransponder.SetChecked(false);
-      VisualizzaCanali.SetChecked(false);
-      Griglia.SetVisible(false);
-      Text1.SetText("");
-      Text1.SetVisible(false);
-      Frame1.SetVisible(true);
-      Frame3.SetVisible(true);
-      DefinisciSRDef.SetVisible(true);
-      Azzera.SetEnabled(false);
-      StampaGriglia.SetEnabled(false);
-      CercaCanale.SetEnabled(false);
-      TreeView1.SetVisible(false);
-      TreeView2.SetVisible(false);
+      SpegniVista();
     }
   });
 }
