@@ -86,8 +86,8 @@ void CopiaTCSTPT::ImpostaControlli() {
   OpzioniInColonna(QuantiCanali, 240, 300, 3135);
   Dentro(Frame3, 4080, 1080, 3615, 1335);
   OpzioniInColonna(FlashScrittura, 240, 300, 3135);
-  Dentro(DefinisciSRDef, 240, 2640, 3615, 1005);
-  OpzioniInColonna(SRDef, 240, 300, 3135);
+  Dentro(DefinisciSRDef, 240, 2640, 4335, 1005);
+  OpzioniInColonna(SRDef, 240, 300, 3975);
 
   // Frames used as dialogs, hidden until their command shows them.
   Dentro(FrameErrori, 1440, 1440, 6015, 4215);
