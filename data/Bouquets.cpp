@@ -16,8 +16,8 @@ Satellite LeggiSatellite(const std::string& riga) {
   const auto virgola = riga.find(',');
   if (virgola != std::string::npos)
     s.Nome = riga.substr(0, virgola);
-  else  // no comma: the name is all that stands before "SAT="
-    s.Nome = Trim(std::string_view(riga).substr(0, riga.find("SAT=")));
+  else  // no comma: the name is all that stands before "SAT=", as read
+    s.Nome = riga.substr(0, riga.find("SAT="));
   s.Chiave = riga.size() >= 5 ? riga.substr(riga.size() - 5) : riga;
   std::replace(s.Chiave.begin(), s.Chiave.end(), '=', ' ');
   return s;
