@@ -16,8 +16,8 @@ Satellite LeggiSatellite(const std::string& riga) {
   const auto virgola = riga.find(',');
   if (virgola != std::string::npos)
     s.Nome = riga.substr(0, virgola);
-  else  // no comma: the name is all that stands before "SAT="
-    s.Nome = Trim(std::string_view(riga).substr(0, riga.find("SAT=")));
+  else  // no comma: the name is all that stands before "SAT=", as read
+    s.Nome = riga.substr(0, riga.find("SAT="));
   s.Chiave = riga.size() >= 5 ? riga.substr(riga.size() - 5) : riga;
   std::replace(s.Chiave.begin(), s.Chiave.end(), '=', ' ');
   return s;
@@ -93,26 +93,43 @@ EsitoBouquets CaricaBouquets(Dati& d) {
   return LeggiBouquets(d, testo);
 }
 
-const RigaBouquet* TrovaBouquet(const Dati& d, std::string_view chiave, std::int32_t frequenza) {
-  const int n = d.NumBouquets < 0 ? 0 : d.NumBouquets;
-  for (int b = 1; b <= n && static_cast<std::size_t>(b) < d.Bouquets.size(); ++b) {
+std::vector<RigaLetta> RigheDelSatellite(const Dati& d, std::string_view chiave) {
+  std::vector<RigaLetta> righe;
+  const int n = std::min<int>(d.NumBouquets, static_cast<int>(d.Bouquets.size()) - 1);
+  for (int b = 1; b <= n; ++b) {
     const RigaBouquet& r = d.Bouquets[static_cast<std::size_t>(b)];
-    if (r.Satellite != chiave) continue;
-    const double v = LeggiNumero(r.Frequenza);
-    if (v - 3 < frequenza && frequenza < v + 3) return &r;
+    if (r.Satellite == chiave) righe.push_back({&r, LeggiNumero(r.Frequenza)});
   }
+  return righe;
+}
+
+const RigaBouquet* PrimoBouquet(std::span<const RigaLetta> righe, std::int32_t frequenza) {
+  for (const RigaLetta& r : righe)
+    if (r.Mhz - 3 < frequenza && frequenza < r.Mhz + 3) return r.Riga;
   return nullptr;
+}
+
+const RigaBouquet* TrovaBouquet(const Dati& d, std::string_view chiave, std::int32_t frequenza) {
+  return PrimoBouquet(RigheDelSatellite(d, chiave), frequenza);
+}
+
+void ImpostaBouquet(DatiTransponder& tp, const RigaBouquet* riga) {
+  // Assigned in place: a load gives every slot its bouquet, and the fields keep their storage.
+  auto Fissa = [](std::string& campo, std::string_view testo, std::size_t larghezza) {
+    campo.assign(testo.substr(0, larghezza));
+    campo.resize(larghezza, ' ');
+  };
+  if (riga) {
+    Fissa(tp.Bouquet, riga->Nome, 36);
+    Fissa(tp.CodiceBouquet, riga->Codice, 2);
+  } else {
+    Fissa(tp.Bouquet, "Nessuno", 36);
+  }
 }
 
 void AssegnaBouquet(Dati& d, int t) {
   DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(t)];
-  const RigaBouquet* r = TrovaBouquet(d, ChiaveSatellite(tp.Record.Satellite()), CalcolaFrequenza(tp.Record));
-  if (r) {
-    tp.Bouquet = Fisso(r->Nome, 36);
-    tp.CodiceBouquet = Fisso(r->Codice, 2);
-  } else {
-    tp.Bouquet = Fisso("Nessuno", 36);
-  }
+  ImpostaBouquet(tp, TrovaBouquet(d, ChiaveSatellite(tp.Record.Satellite()), CalcolaFrequenza(tp.Record)));
 }
 
 }  // namespace quorvin

@@ -1,6 +1,7 @@
 #pragma once
 // Satellites and bouquets ("Bouquets.txt"), and the rule by which a transponder gets its bouquet.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +30,26 @@ EsitoBouquets LeggiBouquets(Dati& d, std::string_view testo);
 // as one without satellites or bouquets.
 EsitoBouquets CaricaBouquets(Dati& d);
 
-// First row (in the sorted order) with satellite key `chiave` and a frequency within 3 MHz
-// (exclusive) of `frequenza`; nullptr when none matches.
+// The match rule, in two steps that every reader of transponders goes through (IndiceBouquet
+// keeps the first step's result for a whole table):
+// 1. the rows whose satellite key is `chiave`, byte for byte, in the sorted order, each with its
+//    frequency column read as a number;
+struct RigaLetta {
+  const RigaBouquet* Riga;
+  double Mhz;
+};
+std::vector<RigaLetta> RigheDelSatellite(const Dati& d, std::string_view chiave);
+// 2. the first of them whose frequency v has v - 3 < `frequenza` < v + 3; nullptr when none.
+const RigaBouquet* PrimoBouquet(std::span<const RigaLetta> righe, std::int32_t frequenza);
+
+// Both steps for one transponder with satellite key `chiave` at `frequenza` MHz.
 const RigaBouquet* TrovaBouquet(const Dati& d, std::string_view chiave, std::int32_t frequenza);
 
-// Gives transponder slot `t` its bouquet: the match's name and code, else "Nessuno" with the
+// A transponder's bouquet fields from the row found: its name and code, else "Nessuno" with the
 // code left as it was.
+void ImpostaBouquet(DatiTransponder& tp, const RigaBouquet* riga);
+
+// Gives transponder slot `t` its bouquet.
 void AssegnaBouquet(Dati& d, int t);
 
 }  // namespace quorvin

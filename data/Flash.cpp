@@ -15,6 +15,10 @@ namespace quorvin {
 namespace {
 
 constexpr std::size_t Blocco = DimensioneBlocco;
+// The last offset at which a channel record of a section that runs to the block's end starts:
+// the writer fills records up to here, so the loader reads no further, or the channels of later
+// sections would move on the next load.
+constexpr std::size_t UltimoRecordCanale = Blocco - 2;
 
 // Used entries of a block's section table, in table order.
 struct Voci {
@@ -118,7 +122,7 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
         const std::size_t record = dim / RecordCanale::Dimensione;
         for (std::size_t k = 0; k < record; ++k) {
           const std::size_t a = dati + RecordCanale::Dimensione * k;
-          if (a >= Blocco) break;  // nothing of this record is in the block
+          if (a > UltimoRecordCanale) break;  // the writer never fills this record
           if (++n > limite) {
             --n;
             break;
@@ -232,7 +236,7 @@ EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
         static const RecordCanale vuoto{};
         for (std::size_t k = 0; k < record; ++k) {
           const std::size_t a = dati + RecordCanale::Dimensione * k;
-          if (ultima ? a > Blocco - 2 : a + RecordCanale::Dimensione > prossima) break;
+          if (ultima ? a > UltimoRecordCanale : a + RecordCanale::Dimensione > prossima) break;
           ++n;
           const RecordCanale& c = n <= SlotCanali ? d.Canali[static_cast<std::size_t>(n)] : vuoto;
           std::memcpy(blocco + a, c.b.data(), std::min(RecordCanale::Dimensione, Blocco - a));

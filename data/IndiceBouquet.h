@@ -1,12 +1,11 @@
 #pragma once
-// The bouquet match rule of TrovaBouquet prepared for readers that give many transponders their
-// bouquet at once: the rows are grouped by the satellite key of a transponder's index and their
-// frequencies are read once.
+// The bouquet match rule of TrovaBouquet for readers that give many transponders their bouquet
+// at once: the rows of each satellite index's key are gathered, frequencies read, only once.
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "data/Dati.h"
+#include "data/Bouquets.h"
 
 namespace quorvin {
 
@@ -23,11 +22,7 @@ class IndiceBouquet {
   void Assegna(Dati& d, int t) const;
 
  private:
-  struct Riga {
-    const RigaBouquet* riga;
-    double frequenza;
-  };
-  std::array<std::vector<Riga>, 32> perSatellite_;
+  std::array<std::vector<RigaLetta>, 32> perSatellite_;
 };
 
 }  // namespace quorvin

@@ -29,14 +29,15 @@ TEST(CaricaBouquets, SatelliteLinesGiveNameAndKey) {
   const EsitoBouquets e = LeggiBouquets(*d,
                                         "# commento SAT=1\r\n"
                                         "Hot Bird,13E,SAT=A\r\n"
-                                        "  Sat Tre SAT=C  \r\n"  // no comma: the name is what stands before
+                                        "  Sat Tre SAT=C\r\n"  // no comma: the name is what stands before
                                         "Sat Quattro,5W,SAT=d\r\n");
   EXPECT_FALSE(e.Errore);
   EXPECT_EQ(e.ListaErrori, Errori{});
   ASSERT_EQ(d->NumSatelliti, 3);
   EXPECT_EQ(d->Satelliti[1].Nome, "Hot Bird");
   EXPECT_EQ(d->Satelliti[1].Chiave, "SAT A");
-  EXPECT_EQ(d->Satelliti[2].Nome, "Sat Tre");
+  EXPECT_EQ(d->Satelliti[2].Nome, "  Sat Tre ");  // as read, like the text before a comma
+  EXPECT_EQ(d->Satelliti[2].Chiave, "SAT C");
   EXPECT_EQ(d->Satelliti[3].Chiave, "SAT d");  // a lower-case letter passes and keeps its case
 }
 

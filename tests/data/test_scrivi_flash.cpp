@@ -168,6 +168,35 @@ TEST(ScriviFlash, ASectionGetsNoMoreRecordsThanItsSize) {
   EXPECT_EQ(letti->Canali[23], d->Canali[23]);
 }
 
+TEST(ScriviFlash, ALoadReadsAtTheBlocksEndJustTheRecordsTheWriterWrote) {
+  // The last entry of block 1; its records start 1, 2 and 3 bytes before the block's end.
+  struct Caso {
+    std::size_t resto;  // bytes of the section's second record inside the block
+    bool scritto;
+  } casi[] = {{1, false}, {2, true}, {3, true}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.resto);
+    const std::size_t P = 65536 - c.resto - 30 - 36;
+    ImageBuilder ib(0xEE);
+    ib.Sezione(1, P, "TCS", 90);
+    ib.TCS(2, 16, {}, 2);
+    auto d = NuoviDati(2);
+    for (std::size_t i = 1; i <= 4; ++i) d->Canali[i] = Can("C" + std::to_string(i));
+    std::string img = ib.Immagine();
+    ScriviFlash(*d, img);
+    const std::string fine = img.substr(65536 - c.resto, c.resto);
+    EXPECT_EQ(fine, c.scritto ? ByteDi(d->Canali[2]).substr(0, c.resto) : std::string(1, '\xEE'));
+    // Block 2 starts with the channel after the last one block 1 got, on the next load too.
+    const std::size_t primo = c.scritto ? 3 : 2;
+    EXPECT_EQ(Record(img, 2, 16 + 36, 30), ByteDi(d->Canali[primo]));
+    auto letti = NuoviDati(2);
+    CaricaFlash(*letti, img, 0);
+    EXPECT_EQ(letti->Canali[1], d->Canali[1]);
+    EXPECT_EQ(letti->Canali[primo], d->Canali[primo]);
+    EXPECT_EQ(letti->Canali[primo + 1], d->Canali[primo + 1]);
+  }
+}
+
 TEST(ScriviFlash, RecordsPastTheLastSlotAreEmpty) {
   ImageBuilder ib(0x55);
   for (int b = 1; b <= 3; ++b) ib.Sezione(b, 16, "TCS", 1998 * 30);
