@@ -87,13 +87,14 @@ void LeggiRigaTransponder(std::string_view riga, const Dati& d, DatiTransponder&
   RecordTransponder& r = t.Record;
   const std::size_t s = Colonne(riga, 35, 38) == "Auto" ? 1 : 0;
   const std::int64_t lo = Colonne(riga, 41 + s, 42 + s) == "On" ? 10600 : 9750;
+  // No frequency, or one not above the oscillator (no stored form): the slot is empty. One too
+  // large for 32 bits does not fit and leaves the field as it was.
   const std::int64_t f = Numero(riga, 5, 9);
-  if (f > 0) {
-    // A frequency not above the oscillator has no stored form; the slot stays empty.
-    const std::int64_t v = (f - lo) * 1000000;
-    if (v > 0 && v <= std::int64_t{std::numeric_limits<std::uint32_t>::max()})
-      r.SetFrequenza(static_cast<std::uint32_t>(v));
-  }
+  const std::int64_t v = f > 0 ? (f - lo) * 1000000 : 0;
+  if (v <= 0)
+    r.SetFrequenza(0);
+  else if (v <= std::int64_t{std::numeric_limits<std::uint32_t>::max()})
+    r.SetFrequenza(static_cast<std::uint32_t>(v));
   ImpostaWord(&r.b[4], Numero(riga, 11, 15));
   ImpostaWord(&r.b[6], Numero(riga, 17, 21));
   ImpostaByte(r.b[8], Numero(riga, 23, 27));

@@ -268,6 +268,26 @@ TEST(ScambioTesto, ReaderKeepsWhatDoesNotFitAndClampsCounts) {
   EXPECT_EQ(b.substr(2291 - 241 + 56, 8), "NOVE-NOV");
 }
 
+// A slot given twice takes the second line; a line without a frequency, or with one that has no
+// stored form, empties the slot's frequency, while one too large for 32 bits leaves it alone.
+TEST(ScambioTesto, LaterLineOfASlotSetsItsFrequency) {
+  struct Caso {
+    const char* frequenza;
+    std::uint32_t letta;
+  } casi[] = {{"11000", 1250000000u}, {"00000", 0u}, {"abcde", 0u}, {"09000", 0u}, {"20000", 1077000000u}};
+  for (const Caso& c : casi) {
+    const std::string file = std::string("[CANALI] 0000\r\n[END CANALI]\r\n[TRANSPONDERS] 0001\r\n") +
+                             "001 10827 00001 00001 00001 27500 1/2 V Off SAT A Uno\r\n" + "001 " + c.frequenza +
+                             " 00002 00001 00001 27500 1/2 V Off SAT A Due\r\n[END TRANSPONDERS] 0001\r\n";
+    const EsitoTesto e = LeggiTesto(file, DatiVuoti(), "");
+    ASSERT_TRUE(e.Completo());
+    const DatiTransponder& t = e.Import.Transponder[1];
+    EXPECT_EQ(t.Record.Frequenza(), c.letta) << c.frequenza;
+    EXPECT_EQ(t.Record.TID(), 2) << c.frequenza;
+    EXPECT_EQ(t.Bouquet, scambio::Bouquet("Due"));
+  }
+}
+
 TEST(ScambioTesto, ChannelCountStopsAtTheLayoutCapacityAndListsAt128) {
   Dati d = DatiVuoti();
   std::string file = "[CANALI] 2000\r\n[END CANALI]\r\n[TRANSPONDERS] -003\r\n[END TRANSPONDERS]\r\n[PREFERITI]\r\n03| tanti\r\n";

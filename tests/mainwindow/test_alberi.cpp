@@ -32,9 +32,10 @@ std::vector<std::string> Grassetti(const TreeView& t) {
   return v;
 }
 
-// Two satellites; an empty bouquet, a duplicate, one of an unknown satellite; a transponder in
-// the no-bouquet folder, one with frequency 0 that still carries a channel, one without channels;
-// an empty slot, a channel of transponder 0, blank and NUL-padded names.
+// Two satellites; an empty bouquet, a duplicate, one of an unknown satellite, one named like the
+// no-bouquet folder; a transponder in the no-bouquet folder, one with frequency 0 that still
+// carries a channel, one without channels; an empty slot, channels of transponders 0 and 255,
+// blank and NUL-padded names.
 std::unique_ptr<Dati> Piccola() {
   auto d = std::make_unique<Dati>();
   d->TabellaSRInput.clear();
@@ -42,12 +43,13 @@ std::unique_ptr<Dati> Piccola() {
   d->NumSatelliti = 2;
   d->Satelliti[1] = {"Astra", "SAT A"};
   d->Satelliti[2] = {"Hotbird", "SAT B"};
-  d->NumBouquets = 5;
+  d->NumBouquets = 6;
   d->Bouquets[1] = {"Sky", "11778", "SAT A", "01"};
   d->Bouquets[2] = {"Vuoto", "12000", "SAT A", "02"};
   d->Bouquets[3] = {" RAI ", "12188", "SAT B", "03"};
   d->Bouquets[4] = {"Sky  ", "11000", "SAT A", "04"};  // same trimmed name: left out
   d->Bouquets[5] = {"Extra", "11500", "SAT C", "05"};  // no such satellite
+  d->Bouquets[6] = {" Nessuno", "12500", "SAT B", "06"};  // its key is the folder's: left out
   auto tp = [&](int t, RecordTransponder r, const std::string& bouquet) {
     d->Transponder[static_cast<std::size_t>(t)].Record = r;
     d->Transponder[static_cast<std::size_t>(t)].Bouquet = Fisso(bouquet, 36);
@@ -63,6 +65,7 @@ std::unique_ptr<Dati> Piccola() {
   d->Canali[1] = Canale("Uno", 1, 101, 201, 301);
   d->Canali[2] = Canale("Due", 4, 102, 0, 302, 0x04, true);
   d->Canali[3] = Canale("Tre", 3, 103, 203, 303);
+  d->Canali[4] = Canale("Quattro", 255, 104, 204, 304);  // beyond the transponder slots
   d->Canali[5] = Canale("", 1, 105, 205, 305);
   d->Canali[6] = Canale("Sei", 0, 106, 206, 306);
   d->Canali[7] = Canale("Sette", 2, 107, 207, 307);
