@@ -9,8 +9,9 @@ std::size_t U(int v) { return static_cast<std::size_t>(v); }
 }  // namespace
 
 EsitoNodo TreeView::Inserisci(int padre, std::string chiave, std::string testo) {
-  if (!chiave.empty() && chiavi_.find(chiave) != chiavi_.end()) return {0, ErroreNodo::ChiaveUsata};
   const int slot = static_cast<int>(nodi_.size());
+  // One look-up both tests the key and takes it.
+  if (!chiave.empty() && !chiavi_.try_emplace(chiave, slot).second) return {0, ErroreNodo::ChiaveUsata};
   Nodo nodo;
   nodo.Testo = std::move(testo);
   nodo.Padre = padre;
@@ -18,7 +19,6 @@ EsitoNodo TreeView::Inserisci(int padre, std::string chiave, std::string testo) 
   auto& fratelli = padre < 0 ? radici_ : nodi_[U(padre)].Figli;
   nodo.Riga = static_cast<int>(fratelli.size());
   fratelli.push_back(slot);
-  if (!chiave.empty()) chiavi_.emplace(chiave, slot);
   nodo.Chiave = std::move(chiave);
   nodi_.push_back(std::move(nodo));
   ordine_.push_back(slot);
