@@ -32,6 +32,19 @@ QString Css(Colore c) { return QStringLiteral("rgb(%1,%2,%3)").arg(Rosso(c)).arg
 
 bool TastoDiMovimento(int codice) { return codice >= Tasto::PaginaSu && codice <= Tasto::Giu; }
 
+// The grid fixes how deep its headers are. Asked for its size, a header measures up to 200 of
+// its sections, and the view, which asks at every change of geometry, then clamps the answer to
+// that fixed depth anyway.
+class IntestazioneGriglia : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  QSize sizeHint() const override {
+    const bool verticale = orientation() == Qt::Vertical;
+    if (verticale ? minimumWidth() != maximumWidth() : minimumHeight() != maximumHeight()) return QHeaderView::sizeHint();
+    return verticale ? QSize(maximumWidth(), defaultSectionSize()) : QSize(defaultSectionSize(), maximumHeight());
+  }
+};
+
 // A cell is plain text on a colour. The style lays each cell's text out three times on its way
 // to the screen, which made most of the cost of showing a full list; this draws the same
 // pixels with one layout. Where the style draws more than that (focus, selection, editing,
@@ -120,6 +133,8 @@ class DisegnoCella : public QStyledItemDelegate {
 
 VistaGriglia::VistaGriglia(Grid& griglia, QWidget* parent)
     : QTableView(parent), griglia_(griglia), modello_(new ModelloGriglia(griglia, this)) {
+  setHorizontalHeader(new IntestazioneGriglia(Qt::Horizontal, this));
+  setVerticalHeader(new IntestazioneGriglia(Qt::Vertical, this));
   setModel(modello_);
   setItemDelegate(new DisegnoCella(this));
   setSelectionMode(QAbstractItemView::NoSelection);
