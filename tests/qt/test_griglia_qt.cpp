@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QHoverEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -241,7 +242,7 @@ TEST(VistaGriglia, AGrabShowsTheCellColours) {
 }
 
 TEST(VistaGriglia, CellsLookAsTheStyleDrawsThem) {
-  // Left, centred and right texts, texts too long for their column (elided), a column narrower
+  // Left, centred and right texts, a cell under the mouse, texts too long for their column (elided), a column narrower
   // than the margins, a row lower than a line of text, foreground colours, the selection colour
   // and empty cells: the view's own drawing and the style's give the same pixels.
   AppTest();
@@ -278,6 +279,14 @@ TEST(VistaGriglia, CellsLookAsTheStyleDrawsThem) {
   VistaGriglia v(g);
   v.show();
   Elabora();
+  // A cell under the mouse.
+  const QPoint sopra = v.visualRect(v.Modello().index(6, 1)).center();
+  QHoverEvent entra(QEvent::HoverEnter, sopra, sopra, QPoint(-1, -1));
+  QCoreApplication::sendEvent(v.viewport(), &entra);
+  QHoverEvent muove(QEvent::HoverMove, sopra, sopra, sopra);
+  QCoreApplication::sendEvent(v.viewport(), &muove);
+  Elabora();
+  ASSERT_EQ(v.indexAt(sopra), v.Modello().index(6, 1));
   const QImage nostra = v.viewport()->grab().toImage();
   v.setItemDelegate(new QStyledItemDelegate(&v));
   Elabora();
