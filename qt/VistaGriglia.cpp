@@ -45,9 +45,9 @@ class IntestazioneGriglia : public QHeaderView {
   }
 };
 
-// A cell is plain text on a colour. The style lays each cell's text out three times on its way
-// to the screen, which made most of the cost of showing a full list; this draws the same
-// pixels with one layout. Where the style draws more than that (focus, selection, editing,
+// A cell is plain text on a colour. The style lays each cell's text out two or three times on
+// its way to the screen, a third of the cost of showing a list; this draws the same pixels with
+// one layout. Where the style draws more than that (focus, selection, editing,
 // wrapping) it still draws.
 class DisegnoCella : public QStyledItemDelegate {
  public:
