@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Codec.h"
 #include "data/Numeri.h"
@@ -51,19 +52,16 @@ bool UltimaLettera(std::string_view chiave, char& lettera) {
 
 bool IniziaConNumero(std::string_view testo) { return LeggiNumero(testo.substr(0, 4)) > 0; }
 
-// Removes the childless nodes that `resta` does not keep, walking the indexes once; a removed
-// node's place is looked at again since the later nodes move up. A node's parent always comes
-// before it, so a node is visited before any of its children can go.
+// Removes the childless nodes that `resta` does not keep, as a walk over the indexes that
+// removes a node and looks at its place again would. A node's children always come after it,
+// so each node is judged with all its children still there, and every removed node is a leaf:
+// one sweep that picks the nodes, then one removal, leaves the same tree.
 template <typename Resta>
 void Pota(TreeView& albero, Resta resta) {
-  const int n = albero.Count();
-  for (int i = 1; i <= n && i <= albero.Count();) {
-    if (albero.Children(i) == 0 && !resta(std::string_view(albero.Text(i)))) {
-      albero.Remove(i);
-      continue;
-    }
-    ++i;
-  }
+  std::vector<int> via;
+  for (int i = 1; i <= albero.Count(); ++i)
+    if (albero.Children(i) == 0 && !resta(std::string_view(albero.Text(i)))) via.push_back(i);
+  albero.RimuoviNodi(via);
 }
 
 void Grassetto(TreeView& albero) {

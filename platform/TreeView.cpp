@@ -9,8 +9,9 @@ std::size_t U(int v) { return static_cast<std::size_t>(v); }
 }  // namespace
 
 EsitoNodo TreeView::Inserisci(int padre, std::string chiave, std::string testo) {
-  if (!chiave.empty() && chiavi_.find(chiave) != chiavi_.end()) return {0, ErroreNodo::ChiaveUsata};
   const int slot = static_cast<int>(nodi_.size());
+  // One look-up both tests the key and takes it.
+  if (!chiave.empty() && !chiavi_.try_emplace(chiave, slot).second) return {0, ErroreNodo::ChiaveUsata};
   Nodo nodo;
   nodo.Testo = std::move(testo);
   nodo.Padre = padre;
@@ -18,7 +19,6 @@ EsitoNodo TreeView::Inserisci(int padre, std::string chiave, std::string testo) 
   auto& fratelli = padre < 0 ? radici_ : nodi_[U(padre)].Figli;
   nodo.Riga = static_cast<int>(fratelli.size());
   fratelli.push_back(slot);
-  if (!chiave.empty()) chiavi_.emplace(chiave, slot);
   nodo.Chiave = std::move(chiave);
   nodi_.push_back(std::move(nodo));
   ordine_.push_back(slot);
@@ -38,27 +38,54 @@ EsitoNodo TreeView::Add(std::string_view relativo, Relazione relazione, std::str
   return Inserisci(padre, std::move(chiave), std::move(testo));
 }
 
-void TreeView::Remove(int indice) {
-  const int radice = ordine_[Pos(indice)];
-  // The subtree goes with the node.
-  std::vector<int> pila{radice};
+// Marks a node and its subtree dead and frees their keys.
+void TreeView::Uccidi(int slot) {
+  std::vector<int> pila{slot};
   while (!pila.empty()) {
     const int s = pila.back();
     pila.pop_back();
     auto& nodo = nodi_[U(s)];
+    if (!nodo.Vivo) continue;
     nodo.Vivo = false;
     if (!nodo.Chiave.empty()) chiavi_.erase(nodo.Chiave);
     pila.insert(pila.end(), nodo.Figli.begin(), nodo.Figli.end());
   }
+}
+
+// Drops the dead nodes from the index order, renumbering what is left.
+void TreeView::Ricompatta() {
+  std::erase_if(ordine_, [this](int s) { return !nodi_[U(s)].Vivo; });
+  for (std::size_t k = 0; k < ordine_.size(); ++k) nodi_[U(ordine_[k])].Indice = static_cast<int>(k) + 1;
+  if (selezionato_ >= 0 && !nodi_[U(selezionato_)].Vivo) selezionato_ = -1;
+  Segnala(CambioAlbero::Struttura);
+}
+
+void TreeView::Remove(int indice) {
+  const int radice = ordine_[Pos(indice)];
+  Uccidi(radice);
   const int padre = nodi_[U(radice)].Padre;
   auto& fratelli = padre < 0 ? radici_ : nodi_[U(padre)].Figli;
   const auto riga = U(nodi_[U(radice)].Riga);
   fratelli.erase(fratelli.begin() + static_cast<std::ptrdiff_t>(riga));
   for (std::size_t k = riga; k < fratelli.size(); ++k) nodi_[U(fratelli[k])].Riga = static_cast<int>(k);
-  std::erase_if(ordine_, [this](int s) { return !nodi_[U(s)].Vivo; });
-  for (std::size_t k = 0; k < ordine_.size(); ++k) nodi_[U(ordine_[k])].Indice = static_cast<int>(k) + 1;
-  if (selezionato_ >= 0 && !nodi_[U(selezionato_)].Vivo) selezionato_ = -1;
-  Segnala(CambioAlbero::Struttura);
+  Ricompatta();
+}
+
+void TreeView::RimuoviNodi(const std::vector<int>& indici) {
+  for (int i : indici) (void)Pos(i);
+  if (indici.empty()) return;
+  for (int i : indici) Uccidi(ordine_[U(i - 1)]);
+  // Close up the children of every live node that lost one, and the roots.
+  const auto chiudi = [this](std::vector<int>& fratelli) {
+    const auto prima = fratelli.size();
+    std::erase_if(fratelli, [this](int s) { return !nodi_[U(s)].Vivo; });
+    if (fratelli.size() == prima) return;
+    for (std::size_t k = 0; k < fratelli.size(); ++k) nodi_[U(fratelli[k])].Riga = static_cast<int>(k);
+  };
+  chiudi(radici_);
+  for (int s : ordine_)
+    if (nodi_[U(s)].Vivo) chiudi(nodi_[U(s)].Figli);
+  Ricompatta();
 }
 
 void TreeView::Clear() {

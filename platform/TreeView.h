@@ -48,6 +48,10 @@ class TreeView : public Controllo {
   // that key is missing or `chiave` is taken.
   EsitoNodo Add(std::string_view relativo, Relazione relazione, std::string chiave, std::string testo);
   void Remove(int indice);
+  // Removes several nodes, each with its subtree, closing up the indexes once: removing
+  // thousands of nodes one by one would renumber the whole tree each time. The indexes are
+  // those before the call; an index outside 1..Count() throws and removes nothing.
+  void RimuoviNodi(const std::vector<int>& indici);
   void Clear();
 
   int Count() const { return static_cast<int>(ordine_.size()); }
@@ -117,6 +121,8 @@ class TreeView : public Controllo {
   const Nodo& N(int indice) const { return nodi_[static_cast<std::size_t>(ordine_[Pos(indice)])]; }
   Nodo& N(int indice) { return nodi_[static_cast<std::size_t>(ordine_[Pos(indice)])]; }
   EsitoNodo Inserisci(int padre, std::string chiave, std::string testo);
+  void Uccidi(int slot);
+  void Ricompatta();
   void Segnala(unsigned cosa, int indice = 0) const {
     if (osservatore_albero_) osservatore_albero_({cosa, indice});
   }

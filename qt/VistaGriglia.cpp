@@ -4,9 +4,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
+#include <QTextLayout>
 
 #include "qt/ControlliQt.h"
 #include "qt/Protetto.h"
@@ -29,11 +32,111 @@ QString Css(Colore c) { return QStringLiteral("rgb(%1,%2,%3)").arg(Rosso(c)).arg
 
 bool TastoDiMovimento(int codice) { return codice >= Tasto::PaginaSu && codice <= Tasto::Giu; }
 
+// The grid fixes how deep its headers are. Asked for its size, a header measures up to 200 of
+// its sections, and the view, which asks at every change of geometry, then clamps the answer to
+// that fixed depth anyway.
+class IntestazioneGriglia : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  QSize sizeHint() const override {
+    const bool verticale = orientation() == Qt::Vertical;
+    if (verticale ? minimumWidth() != maximumWidth() : minimumHeight() != maximumHeight()) return QHeaderView::sizeHint();
+    return verticale ? QSize(maximumWidth(), defaultSectionSize()) : QSize(defaultSectionSize(), maximumHeight());
+  }
+};
+
+// A cell is plain text on a colour. The style lays each cell's text out two or three times on
+// its way to the screen, a third of the cost of showing a list; this draws the same pixels with
+// one layout. Where the style draws more than that (focus, selection, editing,
+// wrapping) it still draws.
+class DisegnoCella : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {
+    constexpr QStyle::State altro = QStyle::State_HasFocus | QStyle::State_Selected | QStyle::State_Editing;
+    if ((opzione.state & altro) || (opzione.features & QStyleOptionViewItem::WrapText) || opzione.widget == nullptr) {
+      QStyledItemDelegate::paint(p, opzione, indice);
+      return;
+    }
+    const QRect& cella = opzione.rect;
+    if (const QVariant sfondo = indice.data(Qt::BackgroundRole); sfondo.canConvert<QBrush>()) {
+      const QBrush pennello = qvariant_cast<QBrush>(sfondo);
+      if (pennello.style() != Qt::NoBrush) {
+        const QPointF origine = p->brushOrigin();
+        p->setBrushOrigin(cella.topLeft());
+        p->fillRect(cella, pennello);
+        p->setBrushOrigin(origine);
+      }
+    }
+    const QVariant valore = indice.data(Qt::DisplayRole);
+    if (!valore.isValid() || valore.isNull()) return;
+    const QString testo = displayText(valore, opzione.locale);
+    if (testo.isEmpty() || cella.isEmpty()) return;
+    if (testo.contains(QChar::LineSeparator)) {
+      QStyledItemDelegate::paint(p, opzione, indice);
+      return;
+    }
+
+    Qt::Alignment allineamento = opzione.displayAlignment;
+    if (const QVariant a = indice.data(Qt::TextAlignmentRole); a.isValid())
+      allineamento = a.metaType() == QMetaType::fromType<Qt::Alignment>() ? a.value<Qt::Alignment>()
+                                                                          : Qt::Alignment(a.toInt());
+    QColor colore;
+    if (const QVariant f = indice.data(Qt::ForegroundRole); f.canConvert<QBrush>()) {
+      colore = qvariant_cast<QBrush>(f).color();
+    } else {
+      QPalette::ColorGroup gruppo = (opzione.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+      if (gruppo == QPalette::Normal && !(opzione.state & QStyle::State_Active)) gruppo = QPalette::Inactive;
+      colore = opzione.palette.color(gruppo, QPalette::Text);
+    }
+
+    // As the style places it: inside the focus margin, the line's box aligned in the cell.
+    const int margine = opzione.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opzione.widget) + 1;
+    const QRect area = cella.adjusted(margine, 0, -margine, 0);
+    QTextOption modo;
+    modo.setWrapMode(QTextOption::ManualWrap);
+    modo.setTextDirection(opzione.direction);
+    modo.setAlignment(QStyle::visualAlignment(opzione.direction, allineamento));
+    QTextLayout layout(testo, opzione.font);
+    layout.setTextOption(modo);
+    // One line: the text holds no line separator.
+    const auto disponi = [&layout, &area] {
+      layout.beginLayout();
+      QTextLine riga = layout.createLine();
+      riga.setLineWidth(area.width());
+      riga.setPosition(QPointF(0, 0));
+      layout.endLayout();
+      return riga.naturalTextWidth();
+    };
+    const qreal largo = disponi();
+    const QSize misura = layout.boundingRect().size().toSize();
+    const int alto = QStyle::alignedRect(Qt::LeftToRight, allineamento, misura, area).top();
+    bool esce = misura.height() > cella.height() || area.width() <= 0;
+    if (largo > area.width()) {
+      layout.setText(QFontMetrics(opzione.font).elidedText(testo, opzione.textElideMode, area.width()));
+      if (disponi() > area.width()) esce = true;
+    }
+    if (esce) {
+      p->save();
+      p->setClipRect(cella, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    }
+    const QPen penna = p->pen();
+    p->setPen(colore);
+    layout.draw(p, QPointF(area.x(), alto));
+    p->setPen(penna);
+    if (esce) p->restore();
+  }
+};
+
 }  // namespace
 
 VistaGriglia::VistaGriglia(Grid& griglia, QWidget* parent)
     : QTableView(parent), griglia_(griglia), modello_(new ModelloGriglia(griglia, this)) {
+  setHorizontalHeader(new IntestazioneGriglia(Qt::Horizontal, this));
+  setVerticalHeader(new IntestazioneGriglia(Qt::Vertical, this));
   setModel(modello_);
+  setItemDelegate(new DisegnoCella(this));
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setAutoScroll(false);

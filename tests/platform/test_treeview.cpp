@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,89 @@ TEST(TreeView, PruningByIndexVisitsTheNodeThatMovedUp) {
   }
   EXPECT_EQ(Testi(t), (std::vector<std::string>{"S", "F", "0002 x"}));
   EXPECT_EQ(t.Key(2), "F2");
+}
+
+// Everything an index shows of a tree: per node its key, text, parent, row and children; and
+// where each of the first ids now is.
+std::vector<std::string> Forma(const TreeView& t, std::uint32_t ids) {
+  std::vector<std::string> v;
+  for (int i = 1; i <= t.Count(); ++i)
+    v.push_back(t.Key(i) + "|" + t.Text(i) + "|" + std::to_string(t.Parent(i)) + "|" + std::to_string(t.Riga(i)) +
+                "|" + std::to_string(t.Children(i)) + "|" + std::to_string(t.Indice(t.Key(i))));
+  std::string dove;
+  for (std::uint32_t id = 0; id < ids; ++id) dove += std::to_string(t.IndiceDaId(id)) + " ";
+  v.push_back(dove);
+  v.push_back(std::to_string(t.Radici()) + " selected " + std::to_string(t.SelectedItem()));
+  return v;
+}
+
+// Roots with folders and sub-folders, many of them empty, some runs of empty ones side by side,
+// leaves with and without keys, siblings added after the last of a level.
+void Bosco(TreeView& t) {
+  for (int r = 0; r < 3; ++r) {
+    const std::string radice = "R" + std::to_string(r);
+    ASSERT_TRUE(t.Add(radice, "root"));
+    for (int f = 0; f < 7; ++f) {
+      const std::string cartella = radice + "F" + std::to_string(f);
+      ASSERT_TRUE(t.Add(radice, Relazione::Figlio, cartella, "folder"));
+      for (int g = 0; g < (f * 5 + r) % 4; ++g) {
+        const std::string sotto = cartella + "G" + std::to_string(g);
+        ASSERT_TRUE(t.Add(cartella, Relazione::Figlio, sotto, "folder"));
+        if ((f + g) % 3 == 0) {
+          ASSERT_TRUE(t.Add(sotto, Relazione::Figlio, "", "leaf"));
+        }
+        if (g == 1) {
+          ASSERT_TRUE(t.Add(sotto, Relazione::Ultimo, sotto + "D", "detail"));
+        }
+      }
+    }
+  }
+}
+
+TEST(TreeView, RemovingManyAtOnceLeavesWhatOneByOneRemovalLeaves) {
+  TreeView uno, tutti;
+  Bosco(uno);
+  Bosco(tutti);
+  const auto ids = static_cast<std::uint32_t>(uno.Count());
+  uno.SetSelectedItem(uno.Indice("R2F6"));
+  tutti.SetSelectedItem(tutti.Indice("R2F6"));
+  // The pruning walk: a childless folder goes and its place is looked at again.
+  for (int i = 1; i <= uno.Count();) {
+    if (uno.Children(i) == 0 && uno.Text(i) == "folder") uno.Remove(i);
+    else ++i;
+  }
+  std::vector<int> via;
+  for (int i = 1; i <= tutti.Count(); ++i)
+    if (tutti.Children(i) == 0 && tutti.Text(i) == "folder") via.push_back(i);
+  std::vector<CambioAlbero> cambi;
+  tutti.ImpostaOsservatoreAlbero([&](const CambioAlbero& c) { cambi.push_back(c); });
+  tutti.RimuoviNodi(via);
+  ASSERT_GT(via.size(), 10u);
+  EXPECT_EQ(Forma(tutti, ids), Forma(uno, ids));
+  ASSERT_EQ(cambi.size(), 1u);
+  EXPECT_EQ(cambi[0].Cosa, CambioAlbero::Struttura);
+  // The freed keys can be used again.
+  EXPECT_TRUE(tutti.Add("R0", Relazione::Figlio, "R0F0", "again"));
+}
+
+TEST(TreeView, RemovingManyTakesSubtreesAndRefusesABadIndexWhole) {
+  TreeView t;
+  Costruisci(t);
+  const auto prima = Testi(t);
+  EXPECT_THROW(t.RimuoviNodi({4, t.Count() + 1}), ErroreControllo);
+  EXPECT_THROW(t.RimuoviNodi({0}), ErroreControllo);
+  EXPECT_EQ(Testi(t), prima);
+  t.SetSelectedItem(6);
+  // The transponder with its channel, one of its details, and the channel named again.
+  t.RimuoviNodi({3, 5, 6, 3});
+  EXPECT_EQ(Testi(t), (std::vector<std::string>{"SAT A - Astra", "Nessuno", "Freq = 11778"}));
+  EXPECT_EQ(t.Riga(3), 0);
+  EXPECT_EQ(t.Children(2), 1);
+  EXPECT_EQ(t.SelectedItem(), 0);
+  EXPECT_EQ(t.Indice("TID001"), 0);
+  t.RimuoviNodi({1});
+  EXPECT_EQ(t.Count(), 0);
+  EXPECT_EQ(t.Radici(), 0);
 }
 
 TEST(TreeView, NodeStateAndClicks) {

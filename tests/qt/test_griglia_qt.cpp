@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QHoverEvent>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -237,6 +239,63 @@ TEST(VistaGriglia, AGrabShowsTheCellColours) {
   EXPECT_EQ(colore(2, 5), QColor(255, 255, 0));
   EXPECT_EQ(colore(8, 5), QColor(192, 192, 192));
   EXPECT_EQ(colore(2, 1), QColor(255, 255, 0));
+}
+
+TEST(VistaGriglia, CellsLookAsTheStyleDrawsThem) {
+  // Left, centred and right texts, a cell under the mouse, texts too long for their column (elided), a column narrower
+  // than the margins, a row lower than a line of text, foreground colours, the selection colour
+  // and empty cells: the view's own drawing and the style's give the same pixels.
+  AppTest();
+  Grid g;
+  g.SetRows(1);
+  g.SetCols(7);
+  g.SetFormatString("^N.|<Nome              |^Centro   |>Destra  |<Corta|<|>Stretta");
+  g.SetBackColorSel(RGB(0, 0, 128));
+  g.SetForeColorSel(RGB(255, 255, 255));
+  g.SetRows(13);
+  g.SetColWidth(5, 75);
+  g.SetColWidth(6, 150);
+  for (int r = 1; r < 13; ++r) {
+    g.SetTextMatrix(r, 0, std::to_string(r));
+    g.SetTextMatrix(r, 1, r % 3 ? "Canale " + std::to_string(r) : "");
+    g.SetTextMatrix(r, 2, std::string(static_cast<std::size_t>(r), 'W'));
+    g.SetTextMatrix(r, 3, std::to_string(r * 1234567));
+    g.SetTextMatrix(r, 4, "un testo che non ci sta");
+    g.SetTextMatrix(r, 5, "xx");
+    g.SetTextMatrix(r, 6, "9999999");
+  }
+  g.SetRowHeight(5, 90);
+  g.SetForeColor(RGB(200, 0, 0));
+  g.SetRow(6);
+  g.SetCol(2);
+  g.SetRowSel(9);
+  g.SetColSel(6);
+  g.SetCellBackColor(RGB(255, 255, 0));
+  g.SetRow(2);
+  g.SetCol(1);
+  g.SetRowSel(3);
+  g.SetColSel(4);
+  g.Move(0, 0, 9000, 4500);
+  VistaGriglia v(g);
+  v.show();
+  Elabora();
+  // A cell under the mouse.
+  const QPoint sopra = v.visualRect(v.Modello().index(6, 1)).center();
+  QHoverEvent entra(QEvent::HoverEnter, sopra, sopra, QPoint(-1, -1));
+  QCoreApplication::sendEvent(v.viewport(), &entra);
+  QHoverEvent muove(QEvent::HoverMove, sopra, sopra, sopra);
+  QCoreApplication::sendEvent(v.viewport(), &muove);
+  Elabora();
+  ASSERT_EQ(v.indexAt(sopra), v.Modello().index(6, 1));
+  const QImage nostra = v.viewport()->grab().toImage();
+  v.setItemDelegate(new QStyledItemDelegate(&v));
+  Elabora();
+  const QImage stile = v.viewport()->grab().toImage();
+  ASSERT_EQ(nostra.size(), stile.size());
+  int diverse = 0;
+  for (int y = 0; y < nostra.height(); ++y)
+    for (int x = 0; x < nostra.width(); ++x) diverse += nostra.pixel(x, y) != stile.pixel(x, y);
+  EXPECT_EQ(diverse, 0);
 }
 
 }  // namespace
