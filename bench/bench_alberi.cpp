@@ -3,6 +3,8 @@
 // bytes.
 #include <benchmark/benchmark.h>
 
+#include "bench/Riferimento.h"
+
 #include <string>
 
 #include "mainwindow/Alberi.h"
@@ -11,16 +13,6 @@
 namespace {
 
 using namespace quorvin;
-
-void BM_CopiaImmagine(benchmark::State& state) {
-  const std::string immagine(DimensioneImmagine, '\x5A');
-  for (auto _ : state) {
-    std::string copia = immagine;
-    benchmark::DoNotOptimize(copia.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_CopiaImmagine);
 
 // Arg: bouquets without transponders, which the pruning removes from both trees.
 void BM_CaricaTP(benchmark::State& state) {

@@ -2,6 +2,8 @@
 // the model reset and one paint, beside copying an image's 524,288 bytes.
 #include <benchmark/benchmark.h>
 
+#include "bench/Riferimento.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <string>
@@ -13,16 +15,6 @@
 namespace {
 
 using namespace quorvin;
-
-void BM_CopiaImmagine(benchmark::State& state) {
-  const std::string immagine(DimensioneImmagine, '\x5A');
-  for (auto _ : state) {
-    std::string copia = immagine;
-    benchmark::DoNotOptimize(copia.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_CopiaImmagine);
 
 void BM_CaricaTPConViste(benchmark::State& state) {
   const auto d = prova::ListaPiena();

@@ -1,6 +1,8 @@
 // Loading and writing a full layout-2 image, each beside copying the image's bytes.
 #include <benchmark/benchmark.h>
 
+#include "bench/Riferimento.h"
+
 #include <cstring>
 
 #include "data/Flash.h"
@@ -30,19 +32,6 @@ std::unique_ptr<Dati> Tabelle() {
   }
   return d;
 }
-
-void CopiaImmagine(benchmark::State& state) {
-  const std::string& img = Immagine();
-  std::string dest(img.size(), '\0');
-  for (auto _ : state) {
-    std::memcpy(dest.data(), img.data(), img.size());
-    benchmark::DoNotOptimize(dest.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(img.size()));
-}
-BENCHMARK(CopiaImmagine);
 
 void CaricaFlashLayout2(benchmark::State& state) {
   const std::string& img = Immagine();

@@ -2,6 +2,8 @@
 // reaches, each beside a copy of an image's bytes.
 #include <benchmark/benchmark.h>
 
+#include "bench/Riferimento.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,16 +17,6 @@ using namespace quorvin;
 
 constexpr std::size_t DimensioneImmagine = 524288;
 constexpr int Righe = 3997;
-
-void BM_CopiaImmagine(benchmark::State& state) {
-  std::vector<char> sorgente(DimensioneImmagine, 'x'), destinazione(DimensioneImmagine);
-  for (auto _ : state) {
-    std::memcpy(destinazione.data(), sorgente.data(), DimensioneImmagine);
-    benchmark::DoNotOptimize(destinazione.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_CopiaImmagine);
 
 void Riempi(Grid& g, bool osservata) {
   unsigned cambi = 0;

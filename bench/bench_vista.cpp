@@ -2,6 +2,8 @@
 // the image's 524,288 bytes.
 #include <benchmark/benchmark.h>
 
+#include "bench/Riferimento.h"
+
 #include <cstring>
 #include <memory>
 
@@ -18,17 +20,6 @@ const std::string& Immagine() {
   static const std::string img = prova::ImmagineRealistica(2, 3996, 254);
   return img;
 }
-
-void CopiaImmagine(benchmark::State& state) {
-  const std::string& img = Immagine();
-  std::string dest(img.size(), '\0');
-  for (auto _ : state) {
-    std::memcpy(dest.data(), img.data(), img.size());
-    benchmark::DoNotOptimize(dest.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(CopiaImmagine);
 
 // The trees are not rebuilt here: the window's CaricaTP link is left empty.
 void VisualizzaCanPieno(benchmark::State& state) {

@@ -37,21 +37,12 @@ class FiltroEventi : public QObject {
   std::function<bool(QEvent*)> f_;
 };
 
-int PulsanteDi(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return PulsanteSinistro;
-    case Qt::RightButton: return PulsanteDestro;
-    case Qt::MiddleButton: return PulsanteCentrale;
-    default: return 8;
-  }
-}
-
 // Clicks, double clicks and presses of a widget that does not report them itself.
 void FiltraMouse(QWidget& w, Controllo& c) {
   w.installEventFilter(new FiltroEventi(&w, [&c](QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {
       auto* m = static_cast<QMouseEvent*>(e);
-      c.PremiMouse(PulsanteDi(m->button()), ShiftQt(m->modifiers()));
+      c.PremiMouse(PulsanteQt(m->button()), ShiftQt(m->modifiers()));
     } else if (e->type() == QEvent::MouseButtonRelease) {
       if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) c.Clic();
     } else if (e->type() == QEvent::MouseButtonDblClick) {
@@ -113,6 +104,15 @@ int CodiceTasto(int t) {
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
     default: return 0;
+  }
+}
+
+int PulsanteQt(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return PulsanteSinistro;
+    case Qt::RightButton: return PulsanteDestro;
+    case Qt::MiddleButton: return PulsanteCentrale;
+    default: return 8;
   }
 }
 
@@ -239,7 +239,7 @@ void LegaListBox(QListWidget& widget, ListBox& lista) {
   widget.viewport()->installEventFilter(new FiltroEventi(&widget, [&lista](QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {
       auto* m = static_cast<QMouseEvent*>(e);
-      lista.PremiMouse(PulsanteDi(m->button()), ShiftQt(m->modifiers()));
+      lista.PremiMouse(PulsanteQt(m->button()), ShiftQt(m->modifiers()));
     } else if (e->type() == QEvent::MouseButtonDblClick) {
       lista.DoppioClic();
     }

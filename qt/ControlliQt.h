@@ -42,5 +42,7 @@ void LegaCasella(QCheckBox& widget, CheckBox& casella);
 // The key code the handlers expect for a Qt key, 0 when there is none.
 int CodiceTasto(int tastoQt);
 int ShiftQt(Qt::KeyboardModifiers m);
+// Mouse button as the handlers receive it.
+int PulsanteQt(Qt::MouseButton b);
 
 }  // namespace quorvin

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "qt/ControlliQt.h"
+#include "qt/Icone.h"
 #include "qt/MenuQt.h"
 #include "qt/Protetto.h"
 #include "qt/Testo1252.h"
@@ -29,13 +30,7 @@ FinestraPreferitiQt::FinestraPreferitiQt(ListePreferiti& modello, QWidget* padre
   barra_ = new QToolBar(this);
   barra_->setGeometry(0, 0, Pixel(ListePreferiti::LarghezzaInterna), Pixel(AltezzaBarra));
   barra_->setMovable(false);
-  CostruisciToolbar(*barra_, modello_.Toolbar1, [this](const std::string& image) {
-    QStyle::StandardPixmap p = QStyle::SP_TrashIcon;
-    if (image == "ARW06UP") p = QStyle::SP_ArrowUp;
-    else if (image == "ARW06DN") p = QStyle::SP_ArrowDown;
-    else if (image == "ARW06LT") p = QStyle::SP_ArrowLeft;
-    return style()->standardIcon(p);
-  });
+  CostruisciToolbar(*barra_, modello_.Toolbar1, IconaImmagine);
 
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(ListePreferiti::PuntiFontListe);

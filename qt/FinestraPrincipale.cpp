@@ -13,10 +13,10 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QToolBar>
-#include <map>
 #include <memory>
 
 #include "qt/ControlliQt.h"
+#include "qt/Icone.h"
 #include "qt/MenuQt.h"
 #include "qt/Protetto.h"
 #include "qt/Testo1252.h"
@@ -24,32 +24,6 @@
 #include "qt/VistaGriglia.h"
 
 namespace quorvin {
-namespace {
-
-// Pictures of the toolbar's image keys, from the style's standard icons (decoded once).
-QIcon IconaToolbar(const std::string& chiave) {
-  static std::map<std::string, QIcon> gia;
-  if (auto it = gia.find(chiave); it != gia.end()) return it->second;
-  QIcon& icona = gia[chiave];
-  QStyle* s = QApplication::style();
-  static const std::pair<const char*, QStyle::StandardPixmap> icone[] = {
-      {"Open", QStyle::SP_DialogOpenButton},      {"Save", QStyle::SP_DialogSaveButton},
-      {"CRDFLE08", QStyle::SP_FileDialogListView}, {"CRDFLE07", QStyle::SP_FileDialogDetailedView},
-      {"Copy", QStyle::SP_FileDialogNewFolder},    {"Paste", QStyle::SP_ArrowDown},
-      {"Cut", QStyle::SP_DialogDiscardButton},     {"Delete", QStyle::SP_TrashIcon},
-      {"Sum", QStyle::SP_BrowserReload},           {"POINT03", QStyle::SP_ArrowRight},
-      {"Find", QStyle::SP_FileDialogContentsView}, {"Print", QStyle::SP_DriveFDIcon},
-      {"EARTH", QStyle::SP_DriveNetIcon},          {"SAT1", QStyle::SP_DirOpenIcon},
-      {"CLIP04", QStyle::SP_FileLinkIcon},         {"EYE1", QStyle::SP_FileDialogInfoView},
-      {"MSGBOX01", QStyle::SP_DialogCloseButton},
-  };
-  icona = s->standardIcon(QStyle::SP_FileIcon);
-  for (const auto& [k, p] : icone)
-    if (chiave == k) icona = s->standardIcon(p);
-  return icona;
-}
-
-}  // namespace
 
 FinestraPrincipale::FinestraPrincipale(CopiaTCSTPT& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -92,7 +66,7 @@ void FinestraPrincipale::CostruisciArea() {
   toolbar_ = new QToolBar(area_);
   toolbar_->setIconSize(QSize(20, 20));
   toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  CostruisciToolbar(*toolbar_, f.Toolbar1, IconaToolbar);
+  CostruisciToolbar(*toolbar_, f.Toolbar1, IconaImmagine);
   toolbar_->setGeometry(Pixel(f.Toolbar1.Left()), Pixel(f.Toolbar1.Top()), Pixel(f.Toolbar1.Width()),
                         Pixel(f.Toolbar1.Height()));
 

@@ -19,15 +19,6 @@ namespace quorvin {
 
 namespace {
 
-int PulsanteDi(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return PulsanteSinistro;
-    case Qt::RightButton: return PulsanteDestro;
-    case Qt::MiddleButton: return PulsanteCentrale;
-    default: return 8;
-  }
-}
-
 QString Css(Colore c) { return QStringLiteral("rgb(%1,%2,%3)").arg(Rosso(c)).arg(Verde(c)).arg(Blu(c)); }
 
 bool TastoDiMovimento(int codice) { return codice >= Tasto::PaginaSu && codice <= Tasto::Giu; }
@@ -261,7 +252,7 @@ bool VistaGriglia::CellaInPunto(const QPoint& punto, int& riga, int& col) const 
 void VistaGriglia::Premi(int riga, int col, QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
   modello_->Aggiorna();
-  Protetto([&] { griglia_.PremiMouse(riga, col, PulsanteDi(e->button()), ShiftQt(e->modifiers())); });
+  Protetto([&] { griglia_.PremiMouse(riga, col, PulsanteQt(e->button()), ShiftQt(e->modifiers())); });
   e->accept();
 }
 
