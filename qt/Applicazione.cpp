@@ -14,15 +14,28 @@ Applicazione::Applicazione(const std::string& cartella, std::unique_ptr<ServiziQ
   form_ = std::make_unique<CopiaTCSTPT>(*dati_, *servizi_);
   collegamenti_ = std::make_unique<Collegamenti>(*form_);
   finestra_ = std::make_unique<FinestraPrincipale>(*form_);
-  // The favourites window is a window of its own, kept above the main one.
-  finestra_preferiti_ = std::make_unique<FinestraPreferitiQt>(collegamenti_->Preferiti, finestra_.get());
+  // Most sessions never open the favourites window: its face is made when it is first shown,
+  // once the handler that showed it has returned.
+  ListePreferiti& preferiti = collegamenti_->Preferiti;
+  preferiti.ImpostaOsservatore([this, &preferiti] {
+    if (preferiti.Visible())
+      QMetaObject::invokeMethod(finestra_.get(), [this] { finestraPreferiti(); }, Qt::QueuedConnection);
+  });
   servizi_->ImpostaFinestra(finestra_.get());
 }
 
 Applicazione::~Applicazione() {
   servizi_->ImpostaFinestra(nullptr);
   finestra_preferiti_.reset();
+  collegamenti_->Preferiti.ImpostaOsservatore({});
   collegamenti_.reset();
+}
+
+FinestraPreferitiQt& Applicazione::finestraPreferiti() {
+  // A window of its own, kept above the main one; it takes over the model's observer.
+  if (!finestra_preferiti_)
+    finestra_preferiti_ = std::make_unique<FinestraPreferitiQt>(collegamenti_->Preferiti, finestra_.get());
+  return *finestra_preferiti_;
 }
 
 bool Applicazione::Avvia() {

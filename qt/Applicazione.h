@@ -30,7 +30,8 @@ class Applicazione {
   CopiaTCSTPT& form() { return *form_; }
   FinestraPrincipale& finestra() { return *finestra_; }
   ListePreferiti& preferiti() { return collegamenti_->Preferiti; }
-  FinestraPreferitiQt& finestraPreferiti() { return *finestra_preferiti_; }
+  // The favourites window's face, built the first time the window is shown (or asked for).
+  FinestraPreferitiQt& finestraPreferiti();
 
  private:
   std::unique_ptr<Dati> dati_;

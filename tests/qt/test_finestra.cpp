@@ -157,6 +157,11 @@ TEST_F(Finestra, FavouritesWindowOpensFromTheMenuAndClosesWithTheMainWindow) {
   ASSERT_TRUE(app->form().VisualizzaPreferiti.Enabled());
   app->form().VisualizzaPreferiti.Scegli();
   Elabora();
+  // Shown by the menu alone, before anything asks for its face.
+  bool mostrata = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    mostrata = mostrata || (w->isVisible() && w->windowTitle() == QStringLiteral("Liste Preferiti"));
+  EXPECT_TRUE(mostrata);
   FinestraPreferitiQt& p = app->finestraPreferiti();
   EXPECT_TRUE(p.isVisible());
   EXPECT_TRUE(app->form().VisualizzaPreferiti.Checked());
