@@ -163,9 +163,13 @@ VistaGriglia::VistaGriglia(Grid& griglia, QWidget* parent)
       }
     });
   }
-  // Header widths as the original measured them: the text in the grid's font, blanks included.
+  // Header widths from the text in the grid's font, blanks included. A header's trailing blanks
+  // make room for the numbers below it, so each is measured as wide as a digit: in this font a
+  // blank is much narrower than a digit, and "65535" would not fit under "VPID  ".
   griglia_.ImpostaMisuraTesto([this](std::string_view testo) {
-    return Twip(fontMetrics().horizontalAdvance(DaWindows1252(testo))) + Grid::MargineColonna;
+    QString t = DaWindows1252(testo);
+    t.replace(QLatin1Char(' '), QLatin1Char('0'));
+    return Twip(fontMetrics().horizontalAdvance(t)) + Grid::MargineColonna;
   });
   LegaControllo(*this, griglia_);
   ApplicaAspetto();

@@ -128,11 +128,13 @@ TEST(VistaGriglia, SizesFromTwipsAndPressesReachTheGridAsItsCells) {
   EXPECT_EQ(v.verticalHeader()->width(), g.ColWidth(0) / 15);
   EXPECT_EQ(v.rowHeight(5), 19);
   EXPECT_EQ(v.width(), 8355 / 15);
-  // Once the view exists a header text is measured in its font, blanks included.
+  // Once the view exists a header text is measured in its font, each blank as wide as a digit,
+  // so the largest PID fits under "VPID  ".
   g.SetFormatString(Formato);
   v.Aggiorna();
-  const QString canale = QStringLiteral("Canale                         ");
+  const QString canale = QStringLiteral("Canale0000000000000000000000000");
   EXPECT_EQ(g.ColWidth(1), v.fontMetrics().horizontalAdvance(canale) * 15 + Grid::MargineColonna);
+  EXPECT_GE(g.ColWidth(4), v.fontMetrics().horizontalAdvance(QStringLiteral("65535")) * 15 + Grid::MargineColonna);
   EXPECT_GT(g.ColWidth(1), v.fontMetrics().horizontalAdvance(QStringLiteral("Canale")) * 15 + Grid::MargineColonna);
   EXPECT_EQ(v.columnWidth(0), g.ColWidth(1) / 15);
 
