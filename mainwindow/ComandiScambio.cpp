@@ -77,12 +77,19 @@ void RinfrescaPreferiti(CopiaTCSTPT& w) {
   if (w.ListePreferiti.Aggiorna) w.ListePreferiti.Aggiorna();
 }
 
+// An export that could not be written says so: the file is left as it was, and the user must not
+// believe the list is saved in it.
+void ScriviEsportazione(CopiaTCSTPT& w, const std::string& file, std::string_view bytes) {
+  std::string errore;
+  if (!ScriviFileAtomico(file, bytes, &errore))
+    w.servizi.MsgBox("Impossibile scrivere il file " + file + " - " + errore);
+}
+
 }  // namespace
 
 void CopiaTCSTPT::FormatoTesto_Click() { EsportaTesto(); }
 
 void CopiaTCSTPT::EsportaTesto() {
-  // Failures are not reported: a file that cannot be written is simply not there (or unchanged).
   Esegui([this] {
     RichiestaFile richiesta;
     richiesta.Titolo = "Selezionare il file di output";
@@ -91,7 +98,7 @@ void CopiaTCSTPT::EsportaTesto() {
     if (scelto.empty()) return;
     const std::string preferiti = ScriviPreferitiTesto(dati);
     const std::string testo = ScriviCanaliTesto(dati) + ScriviTransponderTesto(dati) + preferiti;
-    ScriviFileAtomico(scelto, testo);
+    ScriviEsportazione(*this, scelto, testo);
     // Writing the favourites read every item of the window's lists, leaving the last one selected.
     if (!preferiti.empty()) {
       for (std::size_t k = 0; k < 8; ++k) {
@@ -162,7 +169,7 @@ void CopiaTCSTPT::FormatoFLASH_Click() {
     MostraMessaggi(caricata.Messaggi);
     if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
     // Replaced whole: an older, longer file leaves nothing behind.
-    ScriviFileAtomico(scelto, EsportaFls(dati));
+    ScriviEsportazione(*this, scelto, EsportaFls(dati));
   });
 }
 

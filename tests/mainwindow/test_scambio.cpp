@@ -161,6 +161,21 @@ TEST_F(Scambio, TestoEsportatoEReimportatoDaLeStesseTabelle) {
   EXPECT_NE(w.NodoCorrente, 0u);
 }
 
+TEST_F(Scambio, UnEsportazioneNonScrittaLoDice) {
+  Banco a(cartella, s);
+  Apri(a);
+  const std::string altrove = cartella.File("manca/lista.txt");
+  s.AttendiFile(altrove).AttendiMsgBox(Risposta::OK, "Impossibile scrivere il file " + altrove +
+                                                          " - Impossibile trovare il file");
+  a.w().FormatoTesto.Scegli();
+  EXPECT_FALSE(cartella.Esiste("manca"));
+
+  const std::string fls = cartella.File("manca/lista.fls");
+  s.AttendiMsgBox(Risposta::No).AttendiFile(immagine).AttendiFile(fls).AttendiMsgBox(Risposta::OK, "Impossibile scrivere il file " + fls +
+                                                                            " - Impossibile trovare il file");
+  a.w().FormatoFLASH.Scegli();
+}
+
 TEST_F(Scambio, FlsEsportatoEReimportatoDaLeStesseTabelle) {
   Banco a(cartella, s);
   // An older, longer file is replaced whole.
