@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenuBar>
 #include <deque>
 #include <filesystem>
@@ -175,6 +177,39 @@ TEST_F(Finestra, FavouritesWindowOpensFromTheMenuAndClosesWithTheMainWindow) {
   EXPECT_TRUE(app->form().Chiuso());
   EXPECT_FALSE(p.isVisible());
   EXPECT_FALSE(app->finestra().isVisible());
+}
+
+TEST(FinestraErrori, AFaultyBouquetsFileShowsItsErrorsAndTheOkEndsTheProgram) {
+  AppTest();
+  CartellaProva cartella;
+  std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/SR.INI", cartella.File("SR.INI"));
+  cartella.Scrivi("Bouquets.txt", "Sat Uno,13.0E,SAT=1\r\nPacchetto,11766\r\n");
+  Applicazione app(cartella.Percorso(), std::make_unique<ServiziCopione>());
+  QStringList errori;
+  // The start-up waits in the error frame: read it and press its OK from the event loop. Should
+  // the frame never show, closing the window ends the wait, so the test cannot hang.
+  QTimer prova;
+  int giri = 0;
+  QObject::connect(&prova, &QTimer::timeout, [&] {
+    for (QPushButton* b : app.finestra().findChildren<QPushButton*>()) {
+      if (!b->isVisible() || b->text() != QStringLiteral("OK")) continue;
+      for (QListWidget* l : app.finestra().findChildren<QListWidget*>())
+        if (l->isVisible())
+          for (int i = 0; i < l->count(); ++i) errori << l->item(i)->text();
+      prova.stop();
+      b->click();
+      return;
+    }
+    if (++giri > 250) {
+      prova.stop();
+      app.finestra().close();
+    }
+  });
+  prova.start(20);
+  EXPECT_FALSE(app.Avvia());
+  EXPECT_EQ(errori, (QStringList{"Codice satellite non compreso tra A e Z Sat Uno,13.0E,SAT=1",
+                                 "Record Bouquet errato: Pacchetto,11766"}));
+  EXPECT_TRUE(app.servizi().TerminazioneRichiesta());
 }
 
 }  // namespace
