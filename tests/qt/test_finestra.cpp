@@ -2,6 +2,7 @@
 // colours and writes it back.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
@@ -177,6 +178,14 @@ TEST_F(Finestra, FavouritesWindowOpensFromTheMenuAndClosesWithTheMainWindow) {
   EXPECT_TRUE(app->form().Chiuso());
   EXPECT_FALSE(p.isVisible());
   EXPECT_FALSE(app->finestra().isVisible());
+}
+
+TEST(Traduzioni, StandardDialogsSpeakItalian) {
+  AppTest();
+  CaricaTraduzioni();
+  QDialogButtonBox b(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
+  EXPECT_EQ(b.button(QDialogButtonBox::Yes)->text(), QString::fromUtf8("&Sì"));
+  EXPECT_EQ(b.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annulla"));
 }
 
 TEST(FinestraErrori, AFaultyBouquetsFileShowsItsErrorsAndTheOkEndsTheProgram) {
