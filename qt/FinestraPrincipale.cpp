@@ -43,6 +43,26 @@ FinestraPrincipale::~FinestraPrincipale() {
   form_.Finestra.ImpostaOsservatore({});
 }
 
+template <typename Vista, typename Modello>
+void FinestraPrincipale::Pigra(Modello& modello, Vista*& vista) {
+  auto crea = [this, &modello, &vista] {
+    if (vista) return;
+    vista = new Vista(modello, area_);
+    Registra(vista, modello);
+    // Under the panels and dialog frames that may lie over it.
+    vista->lower();
+    if (dialogo_modello_) vista->setEnabled(false);
+  };
+  if (modello.Visible()) {
+    crea();
+    return;
+  }
+  // Made once the handler that shows it has returned: the view then takes the observer over.
+  modello.ImpostaOsservatore([this, &modello, crea] {
+    if (modello.Visible()) QMetaObject::invokeMethod(this, crea, Qt::QueuedConnection);
+  });
+}
+
 QGroupBox* FinestraPrincipale::NuovoFrame(Frame& frame, QWidget* padre, std::function<void(QGroupBox*)> contenuto) {
   auto* g = new QGroupBox(padre);
   frame_.emplace_back(&frame, g);
@@ -77,12 +97,11 @@ void FinestraPrincipale::CostruisciArea() {
 
   griglia_ = new VistaGriglia(f.Griglia, area_);
   Registra(griglia_, f.Griglia);
-  albero1_ = new VistaAlbero(f.TreeView1, area_);
-  Registra(albero1_, f.TreeView1);
   albero2_ = new VistaAlbero(f.TreeView2, area_);
   Registra(albero2_, f.TreeView2);
-  grigliaSDX_ = new VistaGriglia(f.GrigliaSDX, area_);
-  Registra(grigliaSDX_, f.GrigliaSDX);
+  // The channel tree and the staging grid are hidden until a view asks for them.
+  Pigra(f.TreeView1, albero1_);
+  Pigra(f.GrigliaSDX, grigliaSDX_);
   auto* label11 = new QLabel(area_);
   LegaLabel(*label11, f.Label11);
   Registra(label11, f.Label11);

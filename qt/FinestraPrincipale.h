@@ -24,7 +24,8 @@ class FinestraPrincipale : public QMainWindow {
   ~FinestraPrincipale() override;
 
   VistaGriglia& Griglia() { return *griglia_; }
-  VistaAlbero& Albero1() { return *albero1_; }
+  // Null until the channel tree is first shown.
+  VistaAlbero* Albero1() { return albero1_; }
   VistaAlbero& Albero2() { return *albero2_; }
   QWidget& Area() { return *area_; }
 
@@ -40,6 +41,9 @@ class FinestraPrincipale : public QMainWindow {
   // The face of a frame; `contenuto` builds the controls inside it when it is first shown.
   QGroupBox* NuovoFrame(Frame& frame, QWidget* padre, std::function<void(QGroupBox*)> contenuto = {});
   void Registra(QWidget* w, Controllo& c) { principali_.emplace_back(w, &c); }
+  // The face of a control hidden at start, made when the control is first shown.
+  template <typename Vista, typename Modello>
+  void Pigra(Modello& modello, Vista*& vista);
 
   CopiaTCSTPT& form_;
   QWidget* area_ = nullptr;

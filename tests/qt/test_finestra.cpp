@@ -16,6 +16,8 @@
 #include "data/Flash.h"
 #include "qt/Applicazione.h"
 #include "qt/ModelloGriglia.h"
+#include "qt/ControlliQt.h"
+#include "qt/VistaAlbero.h"
 #include "qt/VistaGriglia.h"
 #include "support/CartellaProva.h"
 #include "support/ImageBuilder.h"
@@ -178,6 +180,20 @@ TEST_F(Finestra, FavouritesWindowOpensFromTheMenuAndClosesWithTheMainWindow) {
   EXPECT_TRUE(app->form().Chiuso());
   EXPECT_FALSE(p.isVisible());
   EXPECT_FALSE(app->finestra().isVisible());
+}
+
+TEST_F(Finestra, TheChannelTreeAppearsWithTheTransponderView) {
+  Apri(std::string(QUORVIN_DEMO) + "/demo-layout2.dat");
+  EXPECT_EQ(app->finestra().Albero1(), nullptr);  // hidden so far: not built
+  app->form().VisualizzaTransponder_Click();
+  Elabora();
+  VistaAlbero* albero = app->finestra().Albero1();
+  ASSERT_NE(albero, nullptr);
+  EXPECT_TRUE(albero->isVisible());
+  EXPECT_FALSE(app->finestra().Albero2().isVisible());
+  EXPECT_EQ(albero->model()->rowCount(), app->dati().NumSatelliti);
+  EXPECT_EQ(albero->geometry(), QRect(Pixel(app->form().TreeView1.Left()), Pixel(app->form().TreeView1.Top()),
+                                      Pixel(app->form().TreeView1.Width()), Pixel(app->form().TreeView1.Height())));
 }
 
 TEST(Traduzioni, StandardDialogsSpeakItalian) {
