@@ -99,22 +99,28 @@ void CostruisciToolbar(QToolBar& barra, Toolbar& modello, std::function<QIcon(co
     bool uguali = azioni.size() == modello.Count();
     for (int i = 0; uguali && i < modello.Count(); ++i)
       uguali = azioni[i]->data().toString() == DaWindows1252(modello.Button(i + 1).Key);
+    auto applica = [](QAction& a, const PulsanteToolbar& p) {
+      a.setToolTip(DaWindows1252(p.ToolTipText));
+      a.setEnabled(p.Enabled);
+      a.setVisible(p.Visible);
+    };
     if (!uguali) {
+      // The actions are complete before the bar sees them: it lays its buttons out once.
       b->clear();
+      QList<QAction*> nuove;
       for (int i = 1; i <= modello.Count(); ++i) {
         const PulsanteToolbar& p = modello.Button(i);
-        QAction* a = b->addAction(icone ? icone(p.Image) : IconaDi(p.Key), DaWindows1252(p.Key));
+        auto* a = new QAction(icone ? icone(p.Image) : IconaDi(p.Key), DaWindows1252(p.Key), b);
         a->setData(DaWindows1252(p.Key));
+        applica(*a, p);
         const std::string chiave = p.Key;
         QObject::connect(a, &QAction::triggered, a, [&modello, chiave] { Protetto([&] { modello.Premi(chiave); }); });
+        nuove << a;
       }
-    }
-    const auto attuali = b->actions();
-    for (int i = 0; i < modello.Count(); ++i) {
-      const PulsanteToolbar& p = modello.Button(i + 1);
-      attuali[i]->setToolTip(DaWindows1252(p.ToolTipText));
-      attuali[i]->setEnabled(p.Enabled);
-      attuali[i]->setVisible(p.Visible);
+      b->addActions(nuove);
+    } else {
+      const auto attuali = b->actions();
+      for (int i = 0; i < modello.Count(); ++i) applica(*attuali[i], modello.Button(i + 1));
     }
     b->setEnabled(modello.Enabled());
     b->setVisible(modello.Visible());
