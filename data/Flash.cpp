@@ -49,6 +49,32 @@ std::size_t Dimensione(const Byte* blocco, std::size_t P) {
   return static_cast<std::size_t>(WordToLong(blocco + P + 10));
 }
 
+// A section met in a block's table: its header, its data, the size it declares, and where its
+// extent ends (the header of the next used entry, or the block's end for the last one).
+struct Sezione {
+  Tipo tipo;
+  std::size_t P, dim, dati, prossima;
+  bool ultima;
+};
+
+// Calls `f(blocco, sezione)` for every TCS, TPT and Support section of the eight blocks, in table
+// order, the way both the loader and the writer walk an image.
+template <typename B, typename F>
+void PerOgniSezione(B* immagine, F&& f) {
+  for (std::size_t b = 0; b < 8; ++b) {
+    B* blocco = immagine + b * Blocco;
+    const Voci voci = VociUsate(blocco);
+    for (std::size_t v = 0; v < voci.n; ++v) {
+      const std::size_t P = voci.P[v];
+      const Tipo tipo = TipoSezione(blocco, P);
+      if (tipo == Tipo::Altro) continue;
+      const bool ultima = v + 1 == voci.n;
+      f(blocco, Sezione{tipo, P, Dimensione(blocco, P), P + DimensioneTestataSezione,
+                        ultima ? Blocco : voci.P[v + 1], ultima});
+    }
+  }
+}
+
 int NumeroTPT(std::size_t dimensione) {
   return static_cast<int>(std::min<std::size_t>(dimensione / RecordTransponder::Dimensione, SlotTransponder));
 }
@@ -106,92 +132,85 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
   std::array<int, 256> mappa;
   mappa.fill(-1);
 
-  for (std::size_t b = 0; b < 8; ++b) {
-    const Byte* blocco = reinterpret_cast<const Byte*>(immagine.data()) + b * Blocco;
-    const Voci voci = VociUsate(blocco);
-    for (std::size_t v = 0; v < voci.n; ++v) {
-      const std::size_t P = voci.P[v];
-      const Tipo tipo = TipoSezione(blocco, P);
-      if (tipo == Tipo::Altro) continue;
-      const std::size_t dim = Dimensione(blocco, P);
-      const std::size_t dati = P + DimensioneTestataSezione;
+  PerOgniSezione(reinterpret_cast<const Byte*>(immagine.data()), [&](auto* blocco, const Sezione& sezione) {
+    const Tipo tipo = sezione.tipo;
+    const std::size_t P = sezione.P, dim = sezione.dim, dati = sezione.dati;
 
-      if (tipo == Tipo::TCS) {
-        ++tcs;
-        if (tcs > 1 && n >= limite) continue;
-        const std::size_t record = dim / RecordCanale::Dimensione;
-        for (std::size_t k = 0; k < record; ++k) {
-          const std::size_t a = dati + RecordCanale::Dimensione * k;
-          if (a > UltimoRecordCanale) break;  // the writer never fills this record
-          if (++n > limite) {
-            --n;
-            break;
-          }
-          RecordCanale& c = d.Canali[static_cast<std::size_t>(n)];
-          const std::size_t presenti = std::min(RecordCanale::Dimensione, Blocco - a);
-          std::memcpy(c.b.data(), blocco + a, presenti);
-          std::fill(c.b.begin() + static_cast<std::ptrdiff_t>(presenti), c.b.end(), Byte{' '});
-          if (c.b[0] == 0) c.Svuota();
+    if (tipo == Tipo::TCS) {
+      ++tcs;
+      if (tcs > 1 && n >= limite) return;
+      const std::size_t record = dim / RecordCanale::Dimensione;
+      for (std::size_t k = 0; k < record; ++k) {
+        const std::size_t a = dati + RecordCanale::Dimensione * k;
+        if (a > UltimoRecordCanale) break;  // the writer never fills this record
+        if (++n > limite) {
+          --n;
+          break;
         }
-      } else if (tipo == Tipo::TPT) {
-        const int record = NumeroTPT(dim);
-        auto LeggiRecord = [&](int i) {
-          RecordTransponder r;
-          const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(i - 1);
-          if (a + RecordTransponder::Dimensione <= Blocco)
-            std::memcpy(r.b.data(), blocco + a, RecordTransponder::Dimensione);
-          return r;
-        };
-        if (!accoda) {
-          d.NumTransponder = static_cast<std::int16_t>(record);
-          for (int i = 1; i <= record; ++i)
-            d.Transponder[static_cast<std::size_t>(i)].Record = LeggiRecord(i);
-        } else {
-          // No transponder already loaded may fall out of the list.
-          d.NumTransponder = static_cast<std::int16_t>(std::max(MassimoSlotUsato(d), record));
-          for (int i = 1; i <= record; ++i) {
-            const RecordTransponder rec = LeggiRecord(i);
-            const std::int32_t f = CalcolaFrequenza(rec);
-            if (f == 0) continue;
-            int libero = 0, trovato = 0;
-            for (int s = 1; s <= d.NumTransponder; ++s) {
-              const RecordTransponder& r = d.Transponder[static_cast<std::size_t>(s)].Record;
-              const std::int32_t fs = CalcolaFrequenza(r);
-              if (fs == 0) {
-                if (libero == 0) libero = s;
-                continue;
-              }
-              if (fs - 3 < f && f < fs + 3 && r.Orizzontale() == rec.Orizzontale() &&
-                  r.Satellite() == rec.Satellite()) {
-                trovato = s;
-                break;
-              }
-            }
-            int s = trovato;
-            if (s == 0) {
-              if (libero == 0) {
-                esito.Messaggi.push_back(
-                    "Superato il numero di transponders gestibili " + TestoNumero(d.NumTransponder) +
-                    "\ncollego i canali restanti sul transponder " + TestoNumero(d.NumTransponder));
-                s = d.NumTransponder;
-              } else {
-                s = libero;
-                d.Transponder[static_cast<std::size_t>(s)].Record = rec;
-              }
-            }
-            if (mappa[static_cast<std::size_t>(i)] < 0) mappa[static_cast<std::size_t>(i)] = s;
-          }
-        }
-        for (int t = 1; t <= d.NumTransponder; ++t) bouquet.Assegna(d, t);
-      } else if (!accoda) {
-        PosizionePreferiti pos;
-        if (!TrovaPreferiti(blocco, P, dim, pos)) continue;
-        d.BloccoPreferiti.assign(reinterpret_cast<const char*>(blocco + pos.Inizio), pos.Lunghezza);
-        auto errori = CaricaFormPreferiti(d);
-        esito.Messaggi.insert(esito.Messaggi.end(), errori.begin(), errori.end());
+        RecordCanale& c = d.Canali[static_cast<std::size_t>(n)];
+        const std::size_t presenti = std::min(RecordCanale::Dimensione, Blocco - a);
+        std::memcpy(c.b.data(), blocco + a, presenti);
+        std::fill(c.b.begin() + static_cast<std::ptrdiff_t>(presenti), c.b.end(), Byte{' '});
+        if (c.b[0] == 0) c.Svuota();
       }
+    } else if (tipo == Tipo::TPT) {
+      const int record = NumeroTPT(dim);
+      auto LeggiRecord = [&](int i) {
+        RecordTransponder r;
+        const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(i - 1);
+        if (a + RecordTransponder::Dimensione <= Blocco)
+          std::memcpy(r.b.data(), blocco + a, RecordTransponder::Dimensione);
+        return r;
+      };
+      if (!accoda) {
+        d.NumTransponder = static_cast<std::int16_t>(record);
+        for (int i = 1; i <= record; ++i)
+          d.Transponder[static_cast<std::size_t>(i)].Record = LeggiRecord(i);
+      } else {
+        // No transponder already loaded may fall out of the list.
+        d.NumTransponder = static_cast<std::int16_t>(std::max(MassimoSlotUsato(d), record));
+        for (int i = 1; i <= record; ++i) {
+          const RecordTransponder rec = LeggiRecord(i);
+          const std::int32_t f = CalcolaFrequenza(rec);
+          if (f == 0) continue;
+          int libero = 0, trovato = 0;
+          for (int s = 1; s <= d.NumTransponder; ++s) {
+            const RecordTransponder& r = d.Transponder[static_cast<std::size_t>(s)].Record;
+            const std::int32_t fs = CalcolaFrequenza(r);
+            if (fs == 0) {
+              if (libero == 0) libero = s;
+              continue;
+            }
+            if (fs - 3 < f && f < fs + 3 && r.Orizzontale() == rec.Orizzontale() &&
+                r.Satellite() == rec.Satellite()) {
+              trovato = s;
+              break;
+            }
+          }
+          int s = trovato;
+          if (s == 0) {
+            if (libero == 0) {
+              esito.Messaggi.push_back(
+                  "Superato il numero di transponders gestibili " + TestoNumero(d.NumTransponder) +
+                  "\ncollego i canali restanti sul transponder " + TestoNumero(d.NumTransponder));
+              s = d.NumTransponder;
+            } else {
+              s = libero;
+              d.Transponder[static_cast<std::size_t>(s)].Record = rec;
+            }
+          }
+          if (mappa[static_cast<std::size_t>(i)] < 0) mappa[static_cast<std::size_t>(i)] = s;
+        }
+      }
+      for (int t = 1; t <= d.NumTransponder; ++t) bouquet.Assegna(d, t);
+    } else if (!accoda) {
+      PosizionePreferiti pos;
+      if (!TrovaPreferiti(blocco, P, dim, pos)) return;
+      d.BloccoPreferiti.assign(reinterpret_cast<const char*>(blocco + pos.Inizio), pos.Lunghezza);
+      auto errori = CaricaFormPreferiti(d);
+      esito.Messaggi.insert(esito.Messaggi.end(), errori.begin(), errori.end());
     }
-  }
+  });
 
   if (accoda) {
     const int ultimo = UltimoCanale(d);
@@ -216,74 +235,67 @@ EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
   int n = 0;
   const int numTP = std::clamp<int>(d.NumTransponder, 0, SlotTransponder);
 
-  for (std::size_t b = 0; b < 8; ++b) {
-    Byte* blocco = reinterpret_cast<Byte*>(immagine.data()) + b * Blocco;
-    const Voci voci = VociUsate(blocco);
-    for (std::size_t v = 0; v < voci.n; ++v) {
-      const std::size_t P = voci.P[v];
-      const Tipo tipo = TipoSezione(blocco, P);
-      if (tipo == Tipo::Altro) continue;
-      const std::size_t dim = Dimensione(blocco, P);
-      const std::size_t dati = P + DimensioneTestataSezione;
+  PerOgniSezione(reinterpret_cast<Byte*>(immagine.data()), [&](auto* blocco, const Sezione& sezione) {
+    const Tipo tipo = sezione.tipo;
+    const std::size_t P = sezione.P, dim = sezione.dim, dati = sezione.dati;
 
-      if (tipo == Tipo::TCS) {
-        ++d.SezioniTCS;
-        if (d.SezioniTCS > 1 && d.TipoFlash != 2) n = 0;
-        const bool ultima = v + 1 == voci.n;
-        const std::size_t prossima = ultima ? Blocco : voci.P[v + 1];
-        // The extent up to the next header, but no more records than the next load reads.
-        const std::size_t record = dim / RecordCanale::Dimensione;
-        static const RecordCanale vuoto{};
-        for (std::size_t k = 0; k < record; ++k) {
-          const std::size_t a = dati + RecordCanale::Dimensione * k;
-          if (ultima ? a > UltimoRecordCanale : a + RecordCanale::Dimensione > prossima) break;
-          ++n;
-          const RecordCanale& c = n <= SlotCanali ? d.Canali[static_cast<std::size_t>(n)] : vuoto;
-          std::memcpy(blocco + a, c.b.data(), std::min(RecordCanale::Dimensione, Blocco - a));
-        }
-      } else if (tipo == Tipo::TPT) {
-        const int record = static_cast<int>(dim / RecordTransponder::Dimensione);
-        int scritti = 0;
-        for (int t = 1; t <= numTP && t <= record; ++t) {
-          const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(t - 1);
-          if (a + RecordTransponder::Dimensione > Blocco) break;
-          std::memcpy(blocco + a, d.Transponder[static_cast<std::size_t>(t)].Record.b.data(),
-                      RecordTransponder::Dimensione);
-          scritti = t;
-        }
-        int esclusi = 0;
-        for (int t = scritti + 1; t <= numTP; ++t)
-          if (!d.Transponder[static_cast<std::size_t>(t)].Record.Vuoto()) ++esclusi;
-        esito.TranspondersEsclusi = std::max(esito.TranspondersEsclusi, esclusi);
-      } else if (d.TipoFlash == 2) {
-        PosizionePreferiti pos;
-        if (!TrovaPreferiti(blocco, P, dim, pos)) continue;
-        char* zona = reinterpret_cast<char*>(blocco + pos.Inizio);
-        if (d.BloccoPreferiti.empty()) {
-          // Keep the image's favourites in the tables and empty its lists, names kept.
-          d.BloccoPreferiti.assign(zona, pos.Lunghezza);
-          std::memset(zona, 0, std::min<std::size_t>(2048, pos.Lunghezza));
-        } else {
-          auto errori = CaricaFormPreferiti(d);
-          esito.Messaggi.insert(esito.Messaggi.end(), errori.begin(), errori.end());
-          std::string& bp = d.BloccoPreferiti;
-          for (int k = 0; k < 8; ++k) {
-            const std::string& nome = d.Preferiti.Label1[static_cast<std::size_t>(k)];
-            const long long p = PosizioneNomePreferiti(bp.size(), k);
-            for (long long i = 0; i < 8; ++i) {
-              if (p + i < 0 || p + i >= static_cast<long long>(bp.size())) continue;
-              bp[static_cast<std::size_t>(p + i)] =
-                  i < static_cast<long long>(nome.size()) ? nome[static_cast<std::size_t>(i)] : '\0';
-            }
-          }
-          const std::size_t copia = std::min(bp.size(), pos.Lunghezza);
-          std::memcpy(zona, bp.data(), copia);
-          std::memset(zona + copia, 0, pos.Lunghezza - copia);
-        }
-        d.SezioniPreferiti = 1;
+    if (tipo == Tipo::TCS) {
+      ++d.SezioniTCS;
+      if (d.SezioniTCS > 1 && d.TipoFlash != 2) n = 0;
+      const bool ultima = sezione.ultima;
+      const std::size_t prossima = sezione.prossima;
+      // The extent up to the next header, but no more records than the next load reads.
+      const std::size_t record = dim / RecordCanale::Dimensione;
+      static const RecordCanale vuoto{};
+      for (std::size_t k = 0; k < record; ++k) {
+        const std::size_t a = dati + RecordCanale::Dimensione * k;
+        if (ultima ? a > UltimoRecordCanale : a + RecordCanale::Dimensione > prossima) break;
+        ++n;
+        const RecordCanale& c = n <= SlotCanali ? d.Canali[static_cast<std::size_t>(n)] : vuoto;
+        std::memcpy(blocco + a, c.b.data(), std::min(RecordCanale::Dimensione, Blocco - a));
       }
+    } else if (tipo == Tipo::TPT) {
+      const int record = static_cast<int>(dim / RecordTransponder::Dimensione);
+      int scritti = 0;
+      for (int t = 1; t <= numTP && t <= record; ++t) {
+        const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(t - 1);
+        if (a + RecordTransponder::Dimensione > Blocco) break;
+        std::memcpy(blocco + a, d.Transponder[static_cast<std::size_t>(t)].Record.b.data(),
+                    RecordTransponder::Dimensione);
+        scritti = t;
+      }
+      int esclusi = 0;
+      for (int t = scritti + 1; t <= numTP; ++t)
+        if (!d.Transponder[static_cast<std::size_t>(t)].Record.Vuoto()) ++esclusi;
+      esito.TranspondersEsclusi = std::max(esito.TranspondersEsclusi, esclusi);
+    } else if (d.TipoFlash == 2) {
+      PosizionePreferiti pos;
+      if (!TrovaPreferiti(blocco, P, dim, pos)) return;
+      char* zona = reinterpret_cast<char*>(blocco + pos.Inizio);
+      if (d.BloccoPreferiti.empty()) {
+        // Keep the image's favourites in the tables and empty its lists, names kept.
+        d.BloccoPreferiti.assign(zona, pos.Lunghezza);
+        std::memset(zona, 0, std::min<std::size_t>(2048, pos.Lunghezza));
+      } else {
+        auto errori = CaricaFormPreferiti(d);
+        esito.Messaggi.insert(esito.Messaggi.end(), errori.begin(), errori.end());
+        std::string& bp = d.BloccoPreferiti;
+        for (int k = 0; k < 8; ++k) {
+          const std::string& nome = d.Preferiti.Label1[static_cast<std::size_t>(k)];
+          const long long p = PosizioneNomePreferiti(bp.size(), k);
+          for (long long i = 0; i < 8; ++i) {
+            if (p + i < 0 || p + i >= static_cast<long long>(bp.size())) continue;
+            bp[static_cast<std::size_t>(p + i)] =
+                i < static_cast<long long>(nome.size()) ? nome[static_cast<std::size_t>(i)] : '\0';
+          }
+        }
+        const std::size_t copia = std::min(bp.size(), pos.Lunghezza);
+        std::memcpy(zona, bp.data(), copia);
+        std::memset(zona + copia, 0, pos.Lunghezza - copia);
+      }
+      d.SezioniPreferiti = 1;
     }
-  }
+  });
   esito.Scritta = true;
   return esito;
 }
