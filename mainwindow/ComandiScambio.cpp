@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/File.h"
 #include "data/Flash.h"
@@ -85,6 +86,36 @@ void ScriviEsportazione(CopiaTCSTPT& w, const std::string& file, std::string_vie
     w.servizi.MsgBox("Impossibile scrivere il file " + file + " - " + errore);
 }
 
+// Both imports: the options check, the file, and the list replaced only by a complete file; a
+// cancel, an unreadable file or a refusal puts back what the options check changed. `leggi`
+// parses the bytes into a result with Completo(), Messaggio and Import.
+template <typename Leggi>
+bool SostituisciDaFile(CopiaTCSTPT& w, const char* titolo, const char* filtro, bool cartellaRicordata, Leggi leggi) {
+  const StatoOpzioni prima(w);
+  if (w.ControllaOpzioni()) return false;
+  RichiestaFile richiesta;
+  richiesta.Titolo = titolo;
+  richiesta.Filtro = filtro;
+  if (cartellaRicordata) richiesta.Cartella = LeggiPosizione(w.dati, 0);
+  const std::string scelto = w.servizi.ScegliFile(richiesta);
+  std::string bytes;
+  if (scelto.empty() || !LeggiFile(scelto, bytes)) {
+    prima.Ripristina(w);
+    return false;
+  }
+  const auto esito = leggi(bytes, scelto);
+  if (!esito.Completo()) {
+    prima.Ripristina(w);
+    w.servizi.MsgBox(esito.Messaggio);
+    return false;
+  }
+  ApplicaImport(w.dati, esito.Import);
+  RinfrescaPreferiti(w);
+  SoloVistaCanali(w);
+  w.VisualizzaCan();
+  return true;
+}
+
 }  // namespace
 
 void CopiaTCSTPT::FormatoTesto_Click() { EsportaTesto(); }
@@ -112,32 +143,14 @@ void CopiaTCSTPT::EsportaTesto() {
 
 void CopiaTCSTPT::DaEsportatoTesto_Click() {
   Esegui([this] {
-    const StatoOpzioni prima(*this);
-    if (ControllaOpzioni()) return;
-    RichiestaFile richiesta;
-    richiesta.Titolo = "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS";
-    richiesta.Filtro = FiltroTestoImporta;
-    richiesta.Cartella = LeggiPosizione(dati, 0);
-    const std::string scelto = servizi.ScegliFile(richiesta);
-    std::string bytes;
-    if (scelto.empty() || !LeggiFile(scelto, bytes)) {
-      prima.Ripristina(*this);
-      return;
-    }
-    const EsitoTesto esito = LeggiTesto(bytes, dati, scelto);
-    if (!esito.Completo()) {
-      prima.Ripristina(*this);
-      servizi.MsgBox(esito.Messaggio);
-      return;
-    }
-    ApplicaImport(dati, esito.Import);
-    RinfrescaPreferiti(*this);
-    SoloVistaCanali(*this);
-    VisualizzaCan();
+    const bool importato =
+        SostituisciDaFile(*this, "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS", FiltroTestoImporta, true,
+                [this](std::string_view bytes, const std::string& scelto) { return LeggiTesto(bytes, dati, scelto); });
+    if (!importato) return;
     AbilitaMenu();
     VisualizzaPreferiti.SetEnabled(true);
     ApriFlashInput.SetChecked(true);
-    if (CaricaTP) CaricaTP();
+    // VisualizzaCan has already rebuilt the trees from these same tables.
   });
 }
 
@@ -175,27 +188,9 @@ void CopiaTCSTPT::FormatoFLASH_Click() {
 
 void CopiaTCSTPT::DaEsportato_Click() {
   Esegui([this] {
-    const StatoOpzioni prima(*this);
-    if (ControllaOpzioni()) return;
-    RichiestaFile richiesta;
-    richiesta.Titolo = "Selezionare il file di da importare";
-    richiesta.Filtro = FiltroFls;
-    const std::string scelto = servizi.ScegliFile(richiesta);
-    std::string bytes;
-    if (scelto.empty() || !LeggiFile(scelto, bytes)) {
-      prima.Ripristina(*this);
-      return;
-    }
-    const EsitoFls esito = LeggiFls(bytes);
-    if (!esito.Completo()) {
-      prima.Ripristina(*this);
-      servizi.MsgBox(esito.Messaggio);
-      return;
-    }
-    ApplicaImport(dati, esito.Import);
-    RinfrescaPreferiti(*this);
-    SoloVistaCanali(*this);
-    VisualizzaCan();
+    const bool importato = SostituisciDaFile(*this, "Selezionare il file di da importare", FiltroFls, false,
+                                   [](std::string_view bytes, const std::string&) { return LeggiFls(bytes); });
+    if (!importato) return;
     ApriFlashInput.SetEnabled(false);
     // The imported list can be saved like a loaded one.
     ApriFlashInput.SetChecked(true);
