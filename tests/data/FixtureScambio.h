@@ -11,6 +11,7 @@
 
 #include "data/Dati.h"
 #include "data/Numeri.h"
+#include "support/ImageBuilder.h"
 
 namespace quorvin::scambio {
 
@@ -32,16 +33,7 @@ inline RecordCanale Canale(std::string_view nome, Byte tp, std::uint16_t sid, st
 // flag: 1 = 22 kHz, 2 = H, 8 * satellite index.
 inline RecordTransponder Transponder(int mhz, Byte flag, std::uint16_t tid, std::uint16_t nid, Byte canali, Byte sr,
                                      Byte fec) {
-  RecordTransponder t;
-  const int lo = (flag & 1) ? 10600 : 9750;
-  t.SetFrequenza(static_cast<std::uint32_t>(mhz - lo) * 1000000u);
-  t.SetTID(tid);
-  t.SetNID(nid);
-  t.SetNumCanaliTP(canali);
-  t.SetCodiceSR(sr);
-  t.SetCodiceFEC(fec);
-  t.SetFlag(flag);
-  return t;
+  return prova::TransponderConFlag(mhz, flag, tid, nid, canali, sr, fec);
 }
 
 // Symbol-rate table: 27500, 30000, 22000 and a four-character rate that keeps its sixth byte.

@@ -118,19 +118,25 @@ RecordCanale Canale(std::string_view nome, int transponder, std::uint16_t sid, s
   return c;
 }
 
-RecordTransponder TransponderMHz(int mhz, bool orizzontale, int satellite, std::uint16_t tid,
-                                 std::uint16_t nid, Byte sr, Byte fec, Byte canali) {
+RecordTransponder TransponderConFlag(int mhz, Byte flag, std::uint16_t tid, std::uint16_t nid, Byte canali,
+                                     Byte sr, Byte fec) {
   RecordTransponder t;
-  const bool alta = mhz >= 11700;
-  const int lo = alta ? 10600 : 9750;
+  const int lo = (flag & 1) ? 10600 : 9750;
   t.SetFrequenza(static_cast<std::uint32_t>(mhz - lo) * 1000000u);
   t.SetTID(tid);
   t.SetNID(nid);
   t.SetNumCanaliTP(canali);
   t.SetCodiceSR(sr);
   t.SetCodiceFEC(fec);
-  t.SetFlag(static_cast<Byte>((alta ? 1 : 0) | (orizzontale ? 2 : 0) | (satellite << 3)));
+  t.SetFlag(flag);
   return t;
+}
+
+RecordTransponder TransponderMHz(int mhz, bool orizzontale, int satellite, std::uint16_t tid,
+                                 std::uint16_t nid, Byte sr, Byte fec, Byte canali) {
+  const bool alta = mhz >= 11700;
+  const auto flag = static_cast<Byte>((alta ? 1 : 0) | (orizzontale ? 2 : 0) | (satellite << 3));
+  return TransponderConFlag(mhz, flag, tid, nid, canali, sr, fec);
 }
 
 std::string BloccoPreferiti(const std::array<std::vector<int>, 8>& liste,

@@ -59,6 +59,9 @@ std::string ByteDi(const RecordTransponder& t);
 // A channel record; the name is blank-padded to 16 unless `nul` asks for NUL padding.
 RecordCanale Canale(std::string_view nome, int transponder, std::uint16_t sid, std::uint16_t vpid,
                     std::uint16_t apid, Byte codifica = 0x04, bool nul = false);
+// A transponder at `mhz` with the given `Flag` byte (bit 0: 22 kHz and the 10,600 MHz oscillator).
+RecordTransponder TransponderConFlag(int mhz, Byte flag, std::uint16_t tid, std::uint16_t nid, Byte canali,
+                                     Byte sr, Byte fec);
 // A transponder at `mhz`: from 11,700 MHz on the 10,600 MHz oscillator (22 kHz bit), else 9,750.
 RecordTransponder TransponderMHz(int mhz, bool orizzontale, int satellite, std::uint16_t tid = 1,
                                  std::uint16_t nid = 1, Byte sr = 0, Byte fec = 2, Byte canali = 0);
