@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "qt/ControlliQt.h"
+
 namespace quorvin {
 
 Applicazione::Applicazione(const std::string& cartella, std::unique_ptr<ServiziQt> servizi)
@@ -16,11 +18,7 @@ Applicazione::Applicazione(const std::string& cartella, std::unique_ptr<ServiziQ
   finestra_ = std::make_unique<FinestraPrincipale>(*form_);
   // Most sessions never open the favourites window: its face is made when it is first shown,
   // once the handler that showed it has returned.
-  ListePreferiti& preferiti = collegamenti_->Preferiti;
-  preferiti.ImpostaOsservatore([this, &preferiti] {
-    if (preferiti.Visible())
-      QMetaObject::invokeMethod(finestra_.get(), [this] { finestraPreferiti(); }, Qt::QueuedConnection);
-  });
+  CreaAllaPrimaVisita(finestra_.get(), collegamenti_->Preferiti, [this] { finestraPreferiti(); });
   servizi_->ImpostaFinestra(finestra_.get());
 }
 

@@ -40,6 +40,16 @@ void LegaOpzione(QRadioButton& widget, OptionButton& opzione);
 void LegaCasella(QCheckBox& widget, CheckBox& casella);
 
 // The key code the handlers expect for a Qt key, 0 when there is none.
+// For a face made only when its model is first shown: `crea` runs once the handler that shows the
+// model has returned (the face it makes then takes the model's observer over). Nothing runs
+// once `contesto` is gone.
+template <typename Modello>
+void CreaAllaPrimaVisita(QObject* contesto, Modello& modello, std::function<void()> crea) {
+  modello.ImpostaOsservatore([contesto, &modello, crea = std::move(crea)] {
+    if (modello.Visible()) QMetaObject::invokeMethod(contesto, crea, Qt::QueuedConnection);
+  });
+}
+
 int CodiceTasto(int tastoQt);
 int ShiftQt(Qt::KeyboardModifiers m);
 // Mouse button as the handlers receive it.

@@ -57,10 +57,7 @@ void FinestraPrincipale::Pigra(Modello& modello, Vista*& vista) {
     crea();
     return;
   }
-  // Made once the handler that shows it has returned: the view then takes the observer over.
-  modello.ImpostaOsservatore([this, &modello, crea] {
-    if (modello.Visible()) QMetaObject::invokeMethod(this, crea, Qt::QueuedConnection);
-  });
+  CreaAllaPrimaVisita(this, modello, crea);
 }
 
 QGroupBox* FinestraPrincipale::NuovoFrame(Frame& frame, QWidget* padre, std::function<void(QGroupBox*)> contenuto) {
