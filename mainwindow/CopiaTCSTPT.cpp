@@ -229,6 +229,7 @@ void CopiaTCSTPT::CollegaEventi() {
   ApriFlashOutput.Click = [this] { ApriFlashOutput_Click(); };
   Fine.Click = [this] { Fine_Click(); };
   Azzera.Click = [this] { Azzera_Click(); };
+  Griglia.MouseDown = [this](int pulsante, int shift) { Griglia_MouseDown(pulsante, shift); };
   VisualizzaCanali.Click = [this] { VisualizzaCanali_Click(); };
   VisualizzaTransponder.Click = [this] { VisualizzaTransponder_Click(); };
   VisualizzaPreferiti.Click = [this] { VisualizzaPreferiti_Click(); };

@@ -249,6 +249,16 @@ class CopiaTCSTPT {
   // ---- Toolbar -----------------------------------------------------------------------------
   void Toolbar1_ButtonClick(const std::string& key);
 
+  // ---- Grid presses (GrigliaMouse.cpp): one dispatch by button, row and column ------------
+  void Griglia_MouseDown(int Button, int Shift);
+  // The cases of the dispatch (editors and popup: Editori.cpp; selection and sort:
+  // SelezioneOrdinamento.cpp).
+  void ApriEditoreCella();                 // left press on a data cell
+  void OffriPopupPreferiti();              // right press on a data cell
+  void EstendiSelezioneRighe();            // right press on a row header
+  void SelezionaRigaEAlberi();             // left press on a row header
+  void OrdinaPerColonna(int Button);       // header row, or another button
+
   // ---- Trees, search and go-to, exchange files (Alberi.cpp, Ricerca.cpp, ComandiScambio.cpp) --
   void TreeView1_Click();
   void TreeView2_Click();

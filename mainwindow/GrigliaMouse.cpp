@@ -1,0 +1,33 @@
+// Every press on the main grid goes through one dispatch: the button and the cell under the
+// pointer decide between editor, row selection, popup and sort.
+#include "mainwindow/CopiaTCSTPT.h"
+
+namespace quorvin {
+
+namespace {
+constexpr int Sinistro = 1;
+constexpr int Destro = 2;
+}  // namespace
+
+void CopiaTCSTPT::Griglia_MouseDown(int Button, int /*Shift*/) {
+  Esegui(
+      [&] {
+        if (Text4.Visible()) Text4.SetVisible(false);
+        const int riga = Griglia.MouseRow();
+        const int col = Griglia.MouseCol();
+        if (Button == Destro && riga >= 1 && col == 0) {
+          EstendiSelezioneRighe();
+        } else if (Button == Sinistro && riga >= 1 && col >= 1) {
+          ApriEditoreCella();
+        } else if (Button == Sinistro && riga >= 1 && col == 0) {
+          SelezionaRigaEAlberi();
+        } else if (Button == Destro && riga >= 1 && col >= 1) {
+          OffriPopupPreferiti();
+        } else {
+          OrdinaPerColonna(Button);
+        }
+      },
+      [this](const std::string& e) { servizi.MsgBox("Griglia.MouseDown " + e); });
+}
+
+}  // namespace quorvin
