@@ -258,6 +258,8 @@ class CopiaTCSTPT {
   void EstendiSelezioneRighe();            // right press on a row header
   void SelezionaRigaEAlberi();             // left press on a row header
   void OrdinaPerColonna(int Button);       // header row, or another button
+  // Hides both in-place editors and drops their text: called whenever the rows under them move.
+  void NascondiEditori();
 
   // ---- Trees, search and go-to, exchange files (Alberi.cpp, Ricerca.cpp, ComandiScambio.cpp) --
   void TreeView1_Click();

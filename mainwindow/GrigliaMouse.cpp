@@ -9,6 +9,13 @@ constexpr int Sinistro = 1;
 constexpr int Destro = 2;
 }  // namespace
 
+void CopiaTCSTPT::NascondiEditori() {
+  Text4.SetVisible(false);
+  Text4.SetText("");
+  Combo1.SetVisible(false);
+  Combo1.SetText("");
+}
+
 void CopiaTCSTPT::Griglia_MouseDown(int Button, int /*Shift*/) {
   Esegui(
       [&] {
