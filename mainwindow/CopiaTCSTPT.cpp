@@ -238,6 +238,7 @@ void CopiaTCSTPT::CollegaEventi() {
   About.Click = [this] { About_Click(); };
 
   Toolbar1.ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
+  Griglia.KeyDown = [this](int& keyCode, int shift) { Griglia_KeyDown(keyCode, shift); };
 
   Command5.Click = [this] { Command5_Click(); };
   Command6.Click = [this] { Command6_Click(); };
@@ -275,6 +276,7 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
     riferisci("Errore non previsto");
   }
   --profondita_;
+  if (profondita_ == 0 && !chiuso_) AllineaFacce();
   if (profondita_ == 0 && chiusura_richiesta_ && !chiuso_) ChiudiProgramma();
 }
 
