@@ -21,6 +21,14 @@ constexpr Colore VerdeTransponder = RGB(0, 128, 0);
 
 // The grid hidden (and its redrawing off) while an edit patches it, the hourglass on when asked;
 // on every way out the grid is shown again if it was and the normal pointer comes back.
+template <typename F>
+void Prova(F passo) {
+  try {
+    passo();
+  } catch (...) {
+  }
+}
+
 class GrigliaInModifica {
  public:
   GrigliaInModifica(Grid& g, Servizi& s, bool clessidra)
@@ -30,12 +38,10 @@ class GrigliaInModifica {
     if (clessidra_) servizi_.Clessidra(true);
   }
   ~GrigliaInModifica() {
-    try {
-      griglia_.SetRedraw(ridisegno_);
-      griglia_.SetVisible(visibile_);
-      if (clessidra_) servizi_.Clessidra(false);
-    } catch (...) {
-    }
+    // Each step on its own: a face that fails to catch up must not keep the grid hidden.
+    Prova([this] { griglia_.SetRedraw(ridisegno_); });
+    Prova([this] { griglia_.SetVisible(visibile_); });
+    if (clessidra_) Prova([this] { servizi_.Clessidra(false); });
   }
   GrigliaInModifica(const GrigliaInModifica&) = delete;
   GrigliaInModifica& operator=(const GrigliaInModifica&) = delete;
@@ -110,7 +116,7 @@ bool CopiaTCSTPT::InserisciCanaleVuoto(std::int16_t& Inizio, std::int16_t& Fino)
     Griglia.InserisciRighe(P, quanti);
     Rinumera(Griglia, P, n);
     Griglia.SetRow(P);
-    Griglia.SetCol(0);
+    Griglia.SetCol(1);
     fatto = true;
   });
   return fatto;
