@@ -147,4 +147,11 @@ void ServiziFinti::SvuotaAppunti() {
   ++svuotamenti_;
 }
 
+Stampante* ServiziFinti::ApriStampante() {
+  if (senza_stampante_) return nullptr;
+  ++stampanti_aperte_;
+  stampante_ = std::make_unique<StampanteFinta>(formato_.first, formato_.second);
+  return stampante_.get();
+}
+
 }  // namespace quorvin
