@@ -1,5 +1,6 @@
 #include "qt/StampanteQt.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -96,6 +97,8 @@ void StampanteQt::KillDoc() {
   printer_.abort();
   if (pittore_ && pittore_->isActive()) pittore_->end();
   chiusa_ = true;
+  // A file job leaves no half document behind.
+  if (printer_.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer_.outputFileName());
 }
 
 double StampanteQt::LarghezzaPagina() const { return printer_.pageLayout().paintRect(QPageLayout::Millimeter).width(); }
