@@ -86,6 +86,8 @@ class ServiziFinti : public Servizi {
   // Printing: a recording printer, fresh for every job; none when NessunaStampante was called.
   Stampante* ApriStampante() override;
   void NessunaStampante() { senza_stampante_ = true; }
+  // The next printers fail from their n-th operation on.
+  void GuastoStampante(int n) { guasto_ = n; }
   // Page size of the next printers (millimetres).
   void FormatoStampante(double larghezza, double altezza) { formato_ = {larghezza, altezza}; }
   // The last job's printer; null before the first.
@@ -118,6 +120,7 @@ class ServiziFinti : public Servizi {
   bool senza_stampante_ = false;
   std::pair<double, double> formato_{203.0, 290.0};
   int stampanti_aperte_ = 0;
+  int guasto_ = 0;
 };
 
 }  // namespace quorvin
