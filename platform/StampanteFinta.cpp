@@ -14,36 +14,59 @@ std::string Numero(double v) {
 }
 }  // namespace
 
-StampanteFinta::StampanteFinta(double larghezza, double altezza) : larghezza_(larghezza), altezza_(altezza) {}
+StampanteFinta::StampanteFinta(double larghezza, double altezza) : larghezza_(larghezza), altezza_(altezza) {
+  operazioni_.reserve(4096);
+  testi_.reserve(4096);
+}
 
-void StampanteFinta::Registra(std::string operazione) {
-  operazioni_.push_back(std::move(operazione));
+void StampanteFinta::Registra(Passo passo) {
+  operazioni_.push_back(std::move(passo));
   if (fallisci_ > 0 && static_cast<int>(operazioni_.size()) >= fallisci_) throw ErroreStampa("Stampante non pronta");
 }
 
-void StampanteFinta::SetFontName(const std::string& nome) { Registra("FontName " + nome); }
+std::vector<std::string> StampanteFinta::Operazioni() const {
+  std::vector<std::string> v;
+  v.reserve(operazioni_.size());
+  for (const Passo& p : operazioni_) {
+    std::string s = p.Nome;
+    if (s == "Print") {
+      s += "|" + testi_[static_cast<std::size_t>(p.B)].Contenuto + (p.A != 0 ? "|" : "|;");
+    } else if (s == "Line") {
+      s += " " + Numero(p.A) + "," + Numero(p.B) + "-" + Numero(p.C) + "," + Numero(p.D);
+    } else if (!p.Testo.empty()) {
+      s += " " + p.Testo;
+    } else if (p.Numeri == 1) {
+      s += " " + Numero(p.A);
+    }
+    v.push_back(std::move(s));
+  }
+  return v;
+}
+
+void StampanteFinta::SetFontName(const std::string& nome) { Registra({"FontName", nome}); }
 void StampanteFinta::SetFontSize(double punti) {
-  Registra("FontSize " + Numero(punti));
+  Registra({"FontSize", {}, punti, 0, 0, 0, 1});
   punti_ = punti;
 }
-void StampanteFinta::SetFontBold(bool grassetto) { Registra(grassetto ? "FontBold 1" : "FontBold 0"); }
-void StampanteFinta::SetScaleMillimetri() { Registra("ScaleMode mm"); }
-void StampanteFinta::SetDrawWidth(int punti) { Registra("DrawWidth " + std::to_string(punti)); }
+void StampanteFinta::SetFontBold(bool grassetto) { Registra({"FontBold", {}, grassetto ? 1.0 : 0.0, 0, 0, 0, 1}); }
+void StampanteFinta::SetScaleMillimetri() { Registra({"ScaleMode", "mm"}); }
+void StampanteFinta::SetDrawWidth(int punti) { Registra({"DrawWidth", {}, static_cast<double>(punti), 0, 0, 0, 1}); }
 void StampanteFinta::SetOrizzontale(bool orizzontale) {
-  Registra(orizzontale ? "Orientation landscape" : "Orientation portrait");
+  Registra({"Orientation", orizzontale ? "landscape" : "portrait"});
   orizzontale_ = orizzontale;
 }
 void StampanteFinta::SetCurrentX(double x) {
-  Registra("CurrentX " + Numero(x));
+  Registra({"CurrentX", {}, x, 0, 0, 0, 1});
   x_ = x;
 }
 void StampanteFinta::SetCurrentY(double y) {
-  Registra("CurrentY " + Numero(y));
+  Registra({"CurrentY", {}, y, 0, 0, 0, 1});
   y_ = y;
 }
 
 void StampanteFinta::Print(const std::string& testo, bool aCapo) {
-  Registra("Print|" + testo + (aCapo ? "|" : "|;"));
+  // The text is kept once, in testi_; the step points at it.
+  Registra({"Print", {}, aCapo ? 1.0 : 0.0, static_cast<double>(testi_.size())});
   const double w = TextWidth(testo);
   testi_.push_back({pagina_, x_, y_, testo, w});
   if (aCapo) {
@@ -54,23 +77,21 @@ void StampanteFinta::Print(const std::string& testo, bool aCapo) {
   }
 }
 
-void StampanteFinta::Line(double x1, double y1, double x2, double y2) {
-  Registra("Line " + Numero(x1) + "," + Numero(y1) + "-" + Numero(x2) + "," + Numero(y2));
-}
+void StampanteFinta::Line(double x1, double y1, double x2, double y2) { Registra({"Line", {}, x1, y1, x2, y2, 4}); }
 
 void StampanteFinta::NewPage() {
-  Registra("NewPage");
+  Registra({"NewPage"});
   ++pagina_;
   x_ = 0, y_ = 0;
 }
 
 void StampanteFinta::EndDoc() {
-  Registra("EndDoc");
+  Registra({"EndDoc"});
   finita_ = true;
 }
 
 void StampanteFinta::KillDoc() {
-  operazioni_.push_back("KillDoc");  // aborting never fails
+  operazioni_.push_back({"KillDoc"});  // aborting never fails
   annullata_ = true;
 }
 

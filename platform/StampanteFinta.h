@@ -3,6 +3,7 @@
 // fixed-pitch font would (a character is 0.6 of the size wide, a line 1.2 of the size high).
 // A failure can be set to happen at the N-th operation.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Stampante.h"
@@ -15,7 +16,7 @@ class StampanteFinta : public Stampante {
   explicit StampanteFinta(double larghezza = 203.0, double altezza = 290.0);
 
   // Operations as "Nome argomenti"; Print as "Print|text|" or "Print|text|;" (no line end).
-  const std::vector<std::string>& Operazioni() const { return operazioni_; }
+  std::vector<std::string> Operazioni() const;
   // The texts printed on each page (index 0 = page 1), one entry per Print.
   struct Testo {
     int Pagina;
@@ -53,7 +54,17 @@ class StampanteFinta : public Stampante {
   double TextHeight() const override;
 
  private:
-  void Registra(std::string operazione);
+  // An operation kept as its parts; the text form is made only when a test asks for it.
+  struct Passo {
+    Passo(const char* nome, std::string testo = {}, double a = 0, double b = 0, double c = 0, double d = 0,
+          int numeri = 0)
+        : Nome(nome), Testo(std::move(testo)), A(a), B(b), C(c), D(d), Numeri(numeri) {}
+    const char* Nome;
+    std::string Testo;
+    double A, B, C, D;
+    int Numeri;  // how many of A..D belong to it
+  };
+  void Registra(Passo passo);
   double larghezza_, altezza_;
   double punti_ = 10;
   bool orizzontale_ = false;
@@ -61,7 +72,7 @@ class StampanteFinta : public Stampante {
   int pagina_ = 1;
   bool finita_ = false, annullata_ = false;
   int fallisci_ = 0;
-  std::vector<std::string> operazioni_;
+  std::vector<Passo> operazioni_;
   std::vector<Testo> testi_;
 };
 

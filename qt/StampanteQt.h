@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
+#include <QVector>
 #include <QString>
 #include <memory>
 
@@ -44,11 +46,25 @@ class StampanteQt : public Stampante {
 
  private:
   QPainter& Pittore();
+  // Glyphs and advances of the 256 byte values in the current font, made once per font: a line
+  // is drawn as a run of glyphs, without shaping its text again.
+  void PreparaGlifi() const;
+  // Appends the glyphs of `testo` drawn from `origine` (device pixels) and answers its width.
+  double Glifi(const std::string& testo, QPointF origine, QVector<quint32>& indici, QVector<QPointF>& posizioni) const;
+  // Lines in one font are drawn as one run of glyphs when the font changes or the page ends.
+  void Svuota();
+  QVector<quint32> indici_;
+  QVector<QPointF> posizioni_;
   double Px(double mm) const;
   double Mm(double px) const;
   QPrinter printer_;
   std::unique_ptr<QPainter> pittore_;
   QFont font_;
+  mutable bool glifi_pronti_ = false;
+  mutable QRawFont grezzo_;
+  mutable quint32 glifo_[256] = {};
+  mutable double avanzamento_[256] = {};
+  mutable double ascendente_ = 0, altezza_ = 0;
   int spessore_ = 1;
   double x_ = 0, y_ = 0;
   bool chiusa_ = false;

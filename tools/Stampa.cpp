@@ -22,6 +22,13 @@ int Larghezza(const std::string& titolo, int c) {
   return w;
 }
 
+// Appends `t` cut or padded with blanks to `w` characters.
+void AggiungiFisso(std::string& riga, const std::string& t, int w) {
+  const auto n = static_cast<std::size_t>(std::max(w, 0));
+  riga.append(t, 0, std::min(n, t.size()));
+  if (t.size() < n) riga.append(n - t.size(), ' ');
+}
+
 // Right-aligned in `w` characters; a longer text keeps its last `w`.
 std::string ADestra(const std::string& t, int w) {
   const auto n = static_cast<std::size_t>(std::max(w, 0));
@@ -89,17 +96,21 @@ void StampaTabella(Grid& g, int prima, int ultima, int righePerPagina, Stampante
     t.intestazione += " " + Fisso(titolo, static_cast<std::size_t>(t.W.back()));
   }
   t.Intestazione();
+  std::string riga;
   for (int i = std::max(prima, 1); i <= ultima && i < g.Rows(); ++i) {
     if (RigaVuota(g, i)) continue;
     if (t.contatore > righePerPagina || p.CurrentY() + p.TextHeight() > p.AltezzaPagina()) {
       p.NewPage();
       t.Intestazione();
     }
+    // The whole line in one call: the same text, a tenth of the printer's work.
+    riga.clear();
     for (int c = 0; c < g.Cols(); ++c) {
-      p.Print(" " + Fisso(g.TextMatrix(i, c), static_cast<std::size_t>(t.W[static_cast<std::size_t>(c)] - 1)) + " ",
-              false);
+      riga += ' ';
+      AggiungiFisso(riga, g.TextMatrix(i, c), t.W[static_cast<std::size_t>(c)] - 1);
+      riga += ' ';
     }
-    p.Print("", true);
+    p.Print(riga, true);
     ++t.contatore;
   }
   p.EndDoc();
@@ -135,15 +146,15 @@ void StampaNomi(Grid& g, const Dati& d, int prima, int ultima, int righePerPagin
   g.SetRow(0);
   intesta();
   p.SetCurrentY(16);
+  std::string riga;
   for (int i = std::max(prima, 1); i <= ultima && i < g.Rows(); ++i) {
     if (Trim(g.TextMatrix(i, 1)).empty()) continue;
     const std::int64_t tp = LeggiIntero(g.TextMatrix(i, 2));
-    std::string lettera = " ";
+    char lettera = ' ';
     if (tp >= 1 && tp <= SlotTransponder) {
-      const int s = (d.Transponder[static_cast<std::size_t>(tp)].Record.Flag() & 0xF8) / 8;
-      lettera = std::string(1, static_cast<char>(65 + s));
+      lettera = static_cast<char>(65 + (d.Transponder[static_cast<std::size_t>(tp)].Record.Flag() & 0xF8) / 8);
     }
-    const std::string riga = "   " + g.TextMatrix(i, 0) + "   " + lettera + "   " + g.TextMatrix(i, 1);
+    riga.assign("   ").append(g.TextMatrix(i, 0)).append("   ").append(1, lettera).append("   ").append(g.TextMatrix(i, 1));
     if (contatore > righePerPagina || p.CurrentY() + 0.5 + p.TextHeight() > p.AltezzaPagina()) {
       contatore = 1;
       colonna += 60;
@@ -181,7 +192,6 @@ void StampaListaSDX(Grid& g, int ultimaRiga, Stampante& p) {
   std::string intestazione;
   int contatore = 0;
   for (int r = 0; r <= ultimaRiga; ++r) {
-    g.SetRow(r);
     if (RigaVuota(g, r)) continue;
     if (contatore >= 2 && p.CurrentY() + p.TextHeight() > p.AltezzaPagina()) {
       p.NewPage();
@@ -190,13 +200,15 @@ void StampaListaSDX(Grid& g, int ultimaRiga, Stampante& p) {
       p.Print("", true);
       contatore = 2;
     }
+    std::string riga;
     for (int c = 0; c < g.Cols(); ++c) {
-      g.SetCol(c);
-      const std::string& t = g.Text();
+      const std::string& t = g.TextMatrix(r, c);
       const int w = W[static_cast<std::size_t>(c)];
       if (r == 0) intestazione += ADestra(t, w);
-      p.Print(ADestra(t, w - 1) + " ", false);
+      riga += ADestra(t, w - 1);
+      riga += ' ';
     }
+    p.Print(riga, false);
     ++contatore;
     if (contatore > 75) {
       p.NewPage();
@@ -208,6 +220,11 @@ void StampaListaSDX(Grid& g, int ultimaRiga, Stampante& p) {
       ++contatore;
     }
     p.Print("", true);
+  }
+  // The grid's current cell is left where the walk ended, set once rather than per cell.
+  if (ultimaRiga >= 0) {
+    g.SetRow(ultimaRiga);
+    g.SetCol(g.Cols() - 1);
   }
   p.EndDoc();
 }

@@ -33,11 +33,14 @@ class Stampa : public FinestraAvviata {
     for (const auto& t : const_cast<ServiziFinti&>(servizi).UltimaStampante()->Testi()) v.push_back(t.Contenuto);
     return v;
   }
-  // Rows of the table layout: every row and every page's heading end with an empty line end.
+  // Rows of the table layout: the lines ended, less the three of every page's heading.
   int RigheTabella() {
     const auto* p = servizi.UltimaStampante();
-    const auto& op = p->Operazioni();
-    return static_cast<int>(std::count(op.begin(), op.end(), "Print||")) - p->Pagine();
+    const auto op = p->Operazioni();
+    const auto righe = std::count_if(op.begin(), op.end(), [](const std::string& o) {
+      return o.rfind("Print|", 0) == 0 && o.back() == '|';
+    });
+    return static_cast<int>(righe) - 3 * p->Pagine();
   }
   int Righe(const std::string& inizio) const {
     const auto v = Stampati();

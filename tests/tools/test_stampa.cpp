@@ -48,13 +48,13 @@ TEST(StampaTabella, TwoPagesGiveTheExactOperations) {
       "Line 172,14-172,19.2", "Line 190,14-190,19.2", "CurrentX 0", "CurrentY 10",
       "Print| Prog.   Canale             Transponder  |", "Print||", "FontBold 0", "CurrentY 16"};
   std::vector<std::string> atteso = testata1;
-  for (const char* s : {"Print| 0001   |;", "Print| Canale 1          |;", "Print| 001          |;", "Print||", "NewPage"})
+  for (const char* s : {"Print| 0001    Canale 1           001          |", "NewPage"})
     atteso.emplace_back(s);
   for (auto s : testata1) {
     if (s == "Print|Pag.  1|") s = "Print|Pag.  2|";
     atteso.push_back(s);
   }
-  for (const char* s : {"Print| 0003   |;", "Print| Canale 3          |;", "Print| 001          |;", "Print||", "EndDoc"})
+  for (const char* s : {"Print| 0003    Canale 3           001          |", "EndDoc"})
     atteso.emplace_back(s);
   EXPECT_EQ(p.Operazioni(), atteso);
   EXPECT_EQ(g.Row(), 0);
@@ -69,7 +69,7 @@ TEST(StampaTabella, EveryLineLandsOnThePageWhenMoreLinesAreAskedThanFit) {
   int righe = 0;
   for (const auto& t : p.Testi()) {
     EXPECT_LE(t.Y + p.TextHeight(), p.AltezzaPagina() + 1e-9) << t.Contenuto;
-    if (t.Contenuto.rfind(" Canale ", 0) == 0) ++righe;
+    if (t.Contenuto.rfind(" 0", 0) == 0) ++righe;
   }
   EXPECT_EQ(righe, 300);
   for (const auto& op : p.Operazioni())
