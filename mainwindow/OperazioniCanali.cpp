@@ -79,7 +79,7 @@ void CopiaTCSTPT::AllineaFacce() {
     }
     if (preferiti_da_aggiornare_) {
       preferiti_da_aggiornare_ = false;
-      MostraMessaggi(CaricaFormPreferiti(dati));
+      MostraPreferitiDopoModifica(dati);
       if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
     }
   } catch (...) {  // a face that cannot follow is left as it is

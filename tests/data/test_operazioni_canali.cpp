@@ -173,3 +173,30 @@ TEST(OperazioniCanali, DeletingATransponderEmptiesItsChannelsInEverySlot) {
 
 }  // namespace
 }  // namespace quorvin
+
+namespace quorvin {
+namespace {
+
+TEST(OperazioniCanali, TheWindowShowsEachBlockListInItsPlaceAfterAnEdit) {
+  auto d = prova::NuoviDati(2, 30);
+  for (int c = 1; c <= 30; ++c) d->Canali[U(c)].SetNome("C" + std::to_string(c));
+  d->Canali[11].SetNome(std::string("Nove\0\0", 6));  // becomes channel 9
+  d->BloccoPreferiti = prova::BloccoPreferiti({std::vector<int>{5, 6}, std::vector<int>{5, 7}, std::vector<int>{11, 29}},
+                                              {"UNO", "DUE", "TRE"});
+  d->Preferiti.ListIndex[2] = 1;
+  d->Preferiti.ListIndex[1] = 1;
+  EliminaCanali(*d, 6, 2);
+  // Lists 0 and 1 are now equal: both stay, list 2 stays third.
+  MostraPreferitiDopoModifica(*d);
+  EXPECT_EQ(d->BloccoPreferiti.size(), 2488u);
+  EXPECT_EQ(d->Preferiti.List1[0], std::vector<std::string>{"0005 C5              "});
+  EXPECT_EQ(d->Preferiti.List1[1], std::vector<std::string>{"0005 C5              "});
+  EXPECT_EQ(d->Preferiti.List1[2], (std::vector<std::string>{"0009 Nove", "0027 C29             "}));
+  EXPECT_EQ(d->Preferiti.ListIndex[1], -1);  // past the shorter list
+  EXPECT_EQ(d->Preferiti.ListIndex[2], 1);
+  EXPECT_EQ(d->Preferiti.Label1[2], "TRE");
+  EXPECT_TRUE(d->Preferiti.List1[3].empty());
+}
+
+}  // namespace
+}  // namespace quorvin
