@@ -3,12 +3,11 @@
 // (VisualizzaCan with its trees) in the same run.
 #include <benchmark/benchmark.h>
 
-#include "bench/Riferimento.h"
-
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "bench/Riferimento.h"
 #include "mainwindow/Alberi.h"
 #include "mainwindow/CopiaTCSTPT.h"
 #include "platform/ServiziFinti.h"
@@ -36,7 +35,8 @@ struct Banco {
   explicit Banco(bool alberi = true, int canali = SlotCanali) {
     originale->BloccoPreferiti = PreferitiPieni();
     for (int c = canali + 1; c <= SlotCanali; ++c) originale->Canali[static_cast<std::size_t>(c)].Svuota();
-    if (alberi) form.CaricaTP = [this] { form.NodoCorrente = CaricaTP(*dati, form.TreeView1, form.TreeView2).Id; };
+    if (alberi)
+      form.CaricaTP = [this] { form.NodoCorrente = CaricaTP(*dati, form.TreeView1, form.TreeView2).Id; };
     form.VisualizzaCanali.SetChecked(true);
     Ripristina();
   }

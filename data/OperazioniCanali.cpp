@@ -37,9 +37,7 @@ void Compatta(Lista& a, int p) {
   a[U(Voci - 1)] = 0;
 }
 
-int PrimoZero(const Lista& a) {
-  return static_cast<int>(std::find(a.begin(), a.end(), 0u) - a.begin());
-}
+int PrimoZero(const Lista& a) { return static_cast<int>(std::find(a.begin(), a.end(), 0u) - a.begin()); }
 
 // One walk of EliminaDaPreferiti: an entry equal to c goes, the one moved into its place is only
 // lowered; entries above c go down by one.
@@ -239,7 +237,8 @@ bool CopiaInAppunti(const Dati& d, int Inizio, int Fine, std::vector<RecordCanal
   return true;
 }
 
-int IncollaAppunti(Dati& d, int Insert, const std::vector<RecordCanale>& CanaliCopiati, int NumCanaliCopiati) {
+int IncollaAppunti(Dati& d, int Insert, const std::vector<RecordCanale>& CanaliCopiati,
+                   int NumCanaliCopiati) {
   const int n = std::min(NumCanaliCopiati, static_cast<int>(CanaliCopiati.size()) - 1);
   for (int k = 1; k <= n; ++k) {
     if (Insert < 1 || Insert > SlotCanali) break;

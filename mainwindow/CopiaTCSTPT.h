@@ -286,9 +286,9 @@ class CopiaTCSTPT {
   bool RifiutaFuoriOrdine();
 
   // ---- Channel edit operations and the internal clipboard (OperazioniCanali.cpp) ------------
-  // Ranges Inizio..Fino are grid rows of the channel view (transponder rows for EliminaTransponder),
-  // Inizio <= Fino. Each answers false when it refused (a message has said why) and changed nothing;
-  // on every way out the grid is shown again if it was and the normal pointer is back.
+  // Ranges Inizio..Fino (Inizio <= Fino) are grid rows of the channel view, transponder rows for
+  // EliminaTransponder. Each answers false when it refused (a message has said why) and changed
+  // nothing; on every way out the grid is shown again if it was and the normal pointer is back.
   bool InserisciCanaleVuoto(std::int16_t& Inizio, std::int16_t& Fino);
   bool EliminaCanale(std::int16_t& Inizio, std::int16_t& Fino);
   bool EliminaTransponder(std::int16_t& Inizio, std::int16_t& Fino);

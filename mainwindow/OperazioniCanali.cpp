@@ -1,11 +1,12 @@
 // Channel edit operations on the main grid: inserting empty slots, deleting channels and
 // transponders, the internal clipboard, and the Insert and Delete keys. The tables change through
 // the rules of data/OperazioniCanali.h; the grid is patched over the same rows in one move.
+#include "data/OperazioniCanali.h"
+
 #include <algorithm>
 #include <string>
 
 #include "data/Numeri.h"
-#include "data/OperazioniCanali.h"
 #include "data/Preferiti.h"
 #include "mainwindow/CopiaTCSTPT.h"
 
@@ -170,7 +171,8 @@ bool CopiaTCSTPT::EliminaTransponder(std::int16_t& Inizio, std::int16_t& Fino) {
           return;
         }
         // The rows of the deleted transponders show an empty slot, as the view draws one.
-        const int riga = Griglia.Row(), col = Griglia.Col(), rigaSel = Griglia.RowSel(), colSel = Griglia.ColSel();
+        const int riga = Griglia.Row(), col = Griglia.Col(), rigaSel = Griglia.RowSel(),
+                  colSel = Griglia.ColSel();
         ColoreRiga = VerdeTransponder;
         const int ultima = Griglia.Cols() - 1;
         for (int t = P; t <= fine && t < Griglia.Rows(); ++t) {
@@ -255,9 +257,10 @@ void CopiaTCSTPT::Griglia_KeyDown(int& KeyCode, int /*Shift*/) {
     }
     if (RifiutaFuoriOrdine()) return;
     if (!canali &&
-        servizi.MsgBox("Con tale operazione verranno cancellati anche tutti i canali collegati ai transponders che "
-                       "si stanno cancellando",
-                       Pulsanti::SiNo, "Attenzione") != Risposta::Si)
+        servizi.MsgBox(
+            "Con tale operazione verranno cancellati anche tutti i canali collegati ai transponders che "
+            "si stanno cancellando",
+            Pulsanti::SiNo, "Attenzione") != Risposta::Si)
       return;
     if (Griglia.RowSel() == 0) {
       servizi.MsgBox(canali ? NessunCanale : NessunTransponder);

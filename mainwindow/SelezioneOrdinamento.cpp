@@ -50,11 +50,12 @@ bool ColonnaZeroInOrdine(const Grid& g) {
 
 bool CopiaTCSTPT::RifiutaFuoriOrdine() {
   if (ordine_slot_) return false;
-  servizi.MsgBox(VisualizzaCanali.Checked()
-                     ? "La lista \xE8 ordinata per colonna: per tornare all'ordine dei canali premere con il tasto "
-                       "sinistro l'intestazione \"Prog.\""
-                     : "La lista \xE8 ordinata per colonna: per tornare all'ordine dei transponder premere con il "
-                       "tasto sinistro l'intestazione \"Num.\"");
+  servizi.MsgBox(
+      VisualizzaCanali.Checked()
+          ? "La lista \xE8 ordinata per colonna: per tornare all'ordine dei canali premere con il tasto "
+            "sinistro l'intestazione \"Prog.\""
+          : "La lista \xE8 ordinata per colonna: per tornare all'ordine dei transponder premere con il "
+            "tasto sinistro l'intestazione \"Num.\"");
   return true;
 }
 

@@ -181,8 +181,8 @@ TEST(OperazioniCanali, TheWindowShowsEachBlockListInItsPlaceAfterAnEdit) {
   auto d = prova::NuoviDati(2, 30);
   for (int c = 1; c <= 30; ++c) d->Canali[U(c)].SetNome("C" + std::to_string(c));
   d->Canali[11].SetNome(std::string("Nove\0\0", 6));  // becomes channel 9
-  d->BloccoPreferiti = prova::BloccoPreferiti({std::vector<int>{5, 6}, std::vector<int>{5, 7}, std::vector<int>{11, 29}},
-                                              {"UNO", "DUE", "TRE"});
+  d->BloccoPreferiti = prova::BloccoPreferiti(
+      {std::vector<int>{5, 6}, std::vector<int>{5, 7}, std::vector<int>{11, 29}}, {"UNO", "DUE", "TRE"});
   d->Preferiti.ListIndex[2] = 1;
   d->Preferiti.ListIndex[1] = 1;
   EliminaCanali(*d, 6, 2);

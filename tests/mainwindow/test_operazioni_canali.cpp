@@ -1,12 +1,11 @@
 // The channel edit operations on the main window: grid, tables, counts and favourites, the keys
 // that start them and their refusals.
-#include "mainwindow/Collegamenti.h"
-
 #include <string>
 
 #include "BancoFinestra.h"
 #include "data/Numeri.h"
 #include "data/Preferiti.h"
+#include "mainwindow/Collegamenti.h"
 #include "support/RigaPerRiga.h"
 
 namespace quorvin::prova {
@@ -61,7 +60,8 @@ void AttendiGriglieUguali(const Grid& attesa, const Grid& g) {
 
 void AttendiTabelleUguali(const Dati& atteso, const Dati& d) {
   for (int c = 1; c <= SlotCanali; ++c) ASSERT_EQ(d.Canali[U(c)], atteso.Canali[U(c)]) << c;
-  for (int t = 1; t <= SlotTransponder; ++t) ASSERT_EQ(d.Transponder[U(t)].Record, atteso.Transponder[U(t)].Record) << t;
+  for (int t = 1; t <= SlotTransponder; ++t)
+    ASSERT_EQ(d.Transponder[U(t)].Record, atteso.Transponder[U(t)].Record) << t;
   ASSERT_EQ(d.BloccoPreferiti, atteso.BloccoPreferiti);
 }
 
@@ -145,7 +145,8 @@ TEST_F(Modifica, TheInsertKeyInsertsEmptySlotsAndEveryFaceFollows) {
   auto attesa = riga5;
   attesa[0] = "0008";
   EXPECT_EQ(Riga(form.Griglia, 8), attesa);
-  EXPECT_EQ(Riga(form.Griglia, 6), (std::vector<std::string>{"0006", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Riga(form.Griglia, 6),
+            (std::vector<std::string>{"0006", "", "", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(form.Griglia.ColoreSfondo(6, 1), ColoriVista::Vuoto);
   EXPECT_FALSE(form.Text4.Visible());
   EXPECT_TRUE(form.Griglia.Visible());
@@ -204,8 +205,9 @@ TEST_F(Modifica, KeysOutsideTheirViewOrWithoutSelectionAreRefused) {
   servizi.AttendiMsgBox(Risposta::OK, "Deve essere visibile la lista canali");
   Tasto(45);
   const auto prima = *dati;
-  servizi.AttendiMsgBox(Risposta::No, "Con tale operazione verranno cancellati anche tutti i canali collegati ai "
-                                      "transponders che si stanno cancellando");
+  servizi.AttendiMsgBox(Risposta::No,
+                        "Con tale operazione verranno cancellati anche tutti i canali collegati ai "
+                        "transponders che si stanno cancellando");
   Tasto(46);
   EXPECT_EQ(dati->Canali, prima.Canali);
   form.Griglia.SetRowSel(0);
@@ -229,7 +231,8 @@ TEST_F(Modifica, DeletingATransponderEmptiesItsChannelsAndPaintsItsRow) {
   Tasto(46);
   EXPECT_TRUE(dati->Transponder[4].Record.Vuoto());
   for (int c : su4) EXPECT_TRUE(dati->Canali[U(c)].Vuoto()) << c;
-  EXPECT_EQ(Riga(form.Griglia, 4), (std::vector<std::string>{"004", "0", "0", "0", "0", "0", "0", "0", "0", "0", ""}));
+  EXPECT_EQ(Riga(form.Griglia, 4),
+            (std::vector<std::string>{"004", "0", "0", "0", "0", "0", "0", "0", "0", "0", ""}));
   for (int c = 1; c <= 10; ++c) EXPECT_EQ(form.Griglia.ColoreSfondo(4, c), RGB(0, 128, 0)) << c;
   EXPECT_EQ(form.Griglia.TextMatrix(5, 0), "005");
   EXPECT_NE(form.Griglia.TextMatrix(5, 1), "0");
@@ -249,7 +252,9 @@ TEST_F(Modifica, WhileSortedTheEditsAreRefusedWithTheWayBack) {
   Tasto(45);
   Tasto(46);
   std::int16_t a = 1, b = 3, d = 20;
-  servizi.AttendiMsgBox(Risposta::OK, messaggio).AttendiMsgBox(Risposta::OK, messaggio).AttendiMsgBox(Risposta::OK, messaggio);
+  servizi.AttendiMsgBox(Risposta::OK, messaggio)
+      .AttendiMsgBox(Risposta::OK, messaggio)
+      .AttendiMsgBox(Risposta::OK, messaggio);
   EXPECT_FALSE(form.CopiaCanali(a, b));
   EXPECT_FALSE(form.AzzeraCanali(a, b));
   EXPECT_FALSE(form.PastCanali(d));
@@ -258,9 +263,10 @@ TEST_F(Modifica, WhileSortedTheEditsAreRefusedWithTheWayBack) {
 
   form.VisualizzaTransponder_Click();
   form.Griglia.PremiMouse(0, 1, PulsanteDestro);
-  servizi.AttendiMsgBox(Risposta::OK,
-                        "La lista \xE8 ordinata per colonna: per tornare all'ordine dei transponder premere con il "
-                        "tasto sinistro l'intestazione \"Num.\"");
+  servizi.AttendiMsgBox(
+      Risposta::OK,
+      "La lista \xE8 ordinata per colonna: per tornare all'ordine dei transponder premere con il "
+      "tasto sinistro l'intestazione \"Num.\"");
   Tasto(46);
   // The way back.
   form.Griglia.PremiMouse(0, 0, PulsanteSinistro);
@@ -269,7 +275,8 @@ TEST_F(Modifica, WhileSortedTheEditsAreRefusedWithTheWayBack) {
 
 TEST_F(Modifica, CopyAndPasteMoveRecordsWithCountsAndRedraw) {
   std::int16_t a = 1, b = 2001;
-  servizi.AttendiMsgBox(Risposta::OK, "Si possono copiare al massimo 2000 canali: ne sono stati selezionati 2001");
+  servizi.AttendiMsgBox(Risposta::OK,
+                        "Si possono copiare al massimo 2000 canali: ne sono stati selezionati 2001");
   EXPECT_FALSE(form.CopiaCanali(a, b));
   EXPECT_EQ(form.NumCanaliCopiati, 0);
   a = 10, b = 12;

@@ -25,14 +25,18 @@ class Selezione : public BancoFinestra {
     form.Form_Load();
     EXPECT_FALSE(form.ControllaOpzioni());
     form.CaricaTP = [this] { form.NodoCorrente = CaricaTP(*dati, form.TreeView1, form.TreeView2).Id; };
-    const std::pair<int, const char*> tp[] = {{11766, "Pacchetto Base"}, {11900, "Pacc Gamma"}, {12100, "Nessuno"}};
+    const std::pair<int, const char*> tp[] = {
+        {11766, "Pacchetto Base"}, {11900, "Pacc Gamma"}, {12100, "Nessuno"}};
     for (int t = 1; t <= 3; ++t) {
       dati->Transponder[static_cast<std::size_t>(t)].Record = TransponderMHz(tp[t - 1].first, false, 0);
       dati->Transponder[static_cast<std::size_t>(t)].Bouquet = tp[t - 1].second;
     }
-    const std::pair<const char*, int> canali[] = {{"Alfa", 1}, {"Beta", 1}, {"Gamma", 2}, {"Delta", 3}, {"", 0}, {"Alfa", 3}};
+    const std::pair<const char*, int> canali[] = {{"Alfa", 1},  {"Beta", 1}, {"Gamma", 2},
+                                                  {"Delta", 3}, {"", 0},     {"Alfa", 3}};
     for (int c = 1; c <= 6; ++c)
-      if (*canali[c - 1].first) dati->Canali[static_cast<std::size_t>(c)] = Canale(canali[c - 1].first, canali[c - 1].second, 1, 100, 101);
+      if (*canali[c - 1].first)
+        dati->Canali[static_cast<std::size_t>(c)] =
+            Canale(canali[c - 1].first, canali[c - 1].second, 1, 100, 101);
     form.VisualizzaCanali_Click();
     form.TreeView2.ImpostaOsservatoreAlbero([this](const CambioAlbero& c) {
       if (c.Cosa & CambioAlbero::Espansione)
@@ -145,7 +149,8 @@ class Ordina : public FinestraAvviata {
     };
     for (const C& c : {C{1, "beta", 12, 9, 0x24}, C{2, "Alfa", 3, 100, 0xA4}, C{4, "alfa", 100, 10, 0x04},
                        C{6, "Zeta", 2, 1000, 0x20}})
-      dati->Canali[static_cast<std::size_t>(c.slot)] = Canale(c.nome, c.tp, static_cast<std::uint16_t>(c.sid), 100, 101, c.codifica);
+      dati->Canali[static_cast<std::size_t>(c.slot)] =
+          Canale(c.nome, c.tp, static_cast<std::uint16_t>(c.sid), 100, 101, c.codifica);
     form.VisualizzaCanali_Click();
   }
   // Column 0 of rows 1..n.
@@ -164,9 +169,11 @@ TEST_F(Ordina, EachColumnOfTheChannelViewSortsAsNumbersOrAsText) {
   const Caso casi[] = {
       {3, PulsanteSinistro, {"0003", "0005", "0001", "0004", "0002", "0006"}},  // SID 0, 0, 9, 10, 100, 1000
       {3, PulsanteDestro, {"0006", "0002", "0004", "0001", "0003", "0005"}},
-      {2, PulsanteSinistro, {"0003", "0005", "0006", "0002", "0001", "0004"}},   // "", "", 002, 003, 012, 100
-      {1, PulsanteSinistro, {"0003", "0005", "0002", "0006", "0004", "0001"}},   // blank, "Alfa", "Zeta", "alfa", "beta"
-      {9, PulsanteSinistro, {"0003", "0005", "0004", "0006", "0001", "0002"}},   // "04" "20" "24" "A4"
+      {2, PulsanteSinistro, {"0003", "0005", "0006", "0002", "0001", "0004"}},  // "", "", 002, 003, 012, 100
+      {1,
+       PulsanteSinistro,
+       {"0003", "0005", "0002", "0006", "0004", "0001"}},  // blank, "Alfa", "Zeta", "alfa", "beta"
+      {9, PulsanteSinistro, {"0003", "0005", "0004", "0006", "0001", "0002"}},  // "04" "20" "24" "A4"
       {9, PulsanteDestro, {"0002", "0001", "0006", "0004", "0003", "0005"}},
   };
   for (const Caso& c : casi) {

@@ -60,10 +60,13 @@ class ModificaQt : public ::testing::Test {
     app->form().Griglia.SetTopRow(r);
     Elabora();
     QHeaderView* h = Vista().verticalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->width() / 2, h->sectionViewportPosition(r - 1) + 3));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->width() / 2, h->sectionViewportPosition(r - 1) + 3));
     Elabora();
   }
-  QString Testo(int r, int c) { return Vista().Modello().data(Vista().Modello().index(r - 1, c - 1)).toString(); }
+  QString Testo(int r, int c) {
+    return Vista().Modello().data(Vista().Modello().index(r - 1, c - 1)).toString();
+  }
   QColor Colore(int r, int c) {
     const QRect q = Vista().visualRect(Vista().Modello().index(r - 1, c - 1));
     return Vista().viewport()->grab().toImage().pixelColor(q.left() + 3, q.center().y());

@@ -101,9 +101,12 @@ std::unique_ptr<Dati> ListaCasuale(unsigned seme, int canali) {
     for (int i = 0; i < lunghezza; ++i) {
       // Runs of one number, neighbours, and now and then anything up to past the end.
       const int mossa = tra(0, 9);
-      if (mossa >= 7) v = tra(1, canali + 5);
-      else if (mossa >= 4) v = std::clamp(v + tra(-2, 2), 1, canali + 5);
-      ScriviBE16(reinterpret_cast<Byte*>(blocco.data()) + U(k) * 256 + 2 * U(i), static_cast<std::uint16_t>(v));
+      if (mossa >= 7)
+        v = tra(1, canali + 5);
+      else if (mossa >= 4)
+        v = std::clamp(v + tra(-2, 2), 1, canali + 5);
+      ScriviBE16(reinterpret_cast<Byte*>(blocco.data()) + U(k) * 256 + 2 * U(i),
+                 static_cast<std::uint16_t>(v));
     }
     if (lunghezza < 126 && tra(0, 2) == 0) {
       // Bytes after the list's end that a removal next to it pulls into the walk.
