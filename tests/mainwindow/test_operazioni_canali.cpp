@@ -58,6 +58,21 @@ void AttendiGriglieUguali(const Grid& attesa, const Grid& g) {
     }
 }
 
+// What the grid shows is what a redraw of the same tables shows.
+void AttendiComeRidisegno(CopiaTCSTPT& w) {
+  std::vector<std::pair<std::string, Colore>> prima;
+  for (int r = 0; r < w.Griglia.Rows(); ++r)
+    for (int c = 0; c < w.Griglia.Cols(); ++c)
+      prima.emplace_back(w.Griglia.TextMatrix(r, c), w.Griglia.ColoreSfondo(r, c));
+  w.VisualizzaCan();
+  std::size_t i = 0;
+  for (int r = 0; r < w.Griglia.Rows(); ++r)
+    for (int c = 0; c < w.Griglia.Cols(); ++c, ++i) {
+      ASSERT_EQ(prima[i].first, w.Griglia.TextMatrix(r, c)) << r << "," << c;
+      ASSERT_EQ(prima[i].second, w.Griglia.ColoreSfondo(r, c)) << r << "," << c;
+    }
+}
+
 void AttendiTabelleUguali(const Dati& atteso, const Dati& d) {
   for (int c = 1; c <= SlotCanali; ++c) ASSERT_EQ(d.Canali[U(c)], atteso.Canali[U(c)]) << c;
   for (int t = 1; t <= SlotTransponder; ++t)
@@ -79,6 +94,7 @@ TEST(OperazioniGriglia, DeleteAndInsertGiveTheGridAndTablesOfTheRowByRowRules) {
       ASSERT_TRUE(v.form.EliminaCanale(i, f));
       AttendiTabelleUguali(*atteso.dati, *v.dati);
       AttendiGriglieUguali(atteso.form.Griglia, v.form.Griglia);
+      AttendiComeRidisegno(v.form);
     }
     {
       // The slots that fall off the end are empty, or the insert is refused.
@@ -95,6 +111,7 @@ TEST(OperazioniGriglia, DeleteAndInsertGiveTheGridAndTablesOfTheRowByRowRules) {
       ASSERT_TRUE(v.form.InserisciCanaleVuoto(i, f));
       AttendiTabelleUguali(*atteso.dati, *v.dati);
       AttendiGriglieUguali(atteso.form.Griglia, v.form.Griglia);
+      AttendiComeRidisegno(v.form);
     }
   }
   EXPECT_EQ(servizi.Verifica(), "");
@@ -236,6 +253,14 @@ TEST_F(Modifica, DeletingATransponderEmptiesItsChannelsAndPaintsItsRow) {
   for (int c = 1; c <= 10; ++c) EXPECT_EQ(form.Griglia.ColoreSfondo(4, c), RGB(0, 128, 0)) << c;
   EXPECT_EQ(form.Griglia.TextMatrix(5, 0), "005");
   EXPECT_NE(form.Griglia.TextMatrix(5, 1), "0");
+  // As the view draws the emptied slot.
+  std::vector<std::string> testi;
+  std::vector<Colore> colori;
+  for (int c = 0; c <= 10; ++c) colori.push_back(form.Griglia.ColoreSfondo(4, c));
+  testi = Riga(form.Griglia, 4);
+  form.VisualizzaTran();
+  EXPECT_EQ(Riga(form.Griglia, 4), testi);
+  for (int c = 0; c <= 10; ++c) EXPECT_EQ(form.Griglia.ColoreSfondo(4, c), colori[U(c)]) << c;
   EXPECT_TRUE(form.Griglia.Visible());
   EXPECT_FALSE(servizi.ClessidraAttiva());
 }
