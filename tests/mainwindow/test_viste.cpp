@@ -304,7 +304,8 @@ TEST_F(Viste, ShowingTheFavouritesWindowRefillsItFromTheBlock) {
   form.ListePreferiti.Visibile = [&] { return visibile; };
   form.ListePreferiti.Mostra = [&] { chiamate.push_back("Mostra"); visibile = true; };
   form.ListePreferiti.Nascondi = [&] { chiamate.push_back("Nascondi"); visibile = false; };
-  form.ListePreferiti.Aggiorna = [&] { chiamate.push_back("Aggiorna"); };
+  // The window itself follows on the road every command ends with.
+  form.FacceInPasso.push_back({"prova", [&] { chiamate.push_back("InPasso"); }});
   for (int n = 1; n <= 5; ++n) C(n) = Canale("C" + std::to_string(n), 1, 1, 100, 101);
   dati->BloccoPreferiti = BloccoPreferiti({{{3, 5}, {}, {}, {}, {}, {}, {}, {}}}, {"UNO", "", "", "", "", "", "", ""});
   dati->Preferiti.List1[0] = {"vecchia"};
@@ -319,7 +320,7 @@ TEST_F(Viste, ShowingTheFavouritesWindowRefillsItFromTheBlock) {
   form.VisualizzaPreferiti_Click();  // hiding keeps the lists
   EXPECT_FALSE(form.VisualizzaPreferiti.Checked());
   EXPECT_EQ(dati->Preferiti.List1[0].size(), 3u);
-  EXPECT_EQ(chiamate, (std::vector<std::string>{"Mostra", "Aggiorna", "Nascondi"}));
+  EXPECT_EQ(chiamate, (std::vector<std::string>{"Mostra", "InPasso", "Nascondi", "InPasso"}));
 }
 
 }  // namespace
