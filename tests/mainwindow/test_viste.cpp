@@ -298,6 +298,24 @@ TEST_F(Viste, BouquetTreeStagingPaneAndFavouritesToggleOnTheirOwn) {
   EXPECT_FALSE(form.VediSDX.Enabled());
 }
 
+// The window's own dispatch serves every toolbar key that has a command, the search and the
+// go-to included, with nothing wired in from outside.
+TEST_F(FinestraAvviata, TheToolbarDispatchServesFindAndGoto) {
+  Apri(Immagine("flash.dat", 300, 36));
+  servizi.AttendiInputBox("", "Inserire il canale da ricercare")
+      .AttendiInputBox("40", "Inserire il Nr. del canale su cui posizionarsi");
+  form.Toolbar1.Premi("Find");
+  form.Toolbar1.Premi("Goto");
+  EXPECT_EQ(form.Griglia.TopRow(), 40);
+  form.VaiAlCanale.SetEnabled(false);
+  form.Toolbar1.Premi("Goto");  // nothing while the menu item is disabled
+  form.Toolbar1.Premi("TRANSPONDERS");
+  EXPECT_TRUE(form.VisualizzaTransponder.Checked());
+  // The menu items reach the same commands.
+  servizi.AttendiMsgBox(Risposta::OK, "Funzione valida solo in visualizzazione canali");
+  form.CercaCanale.Scegli();
+}
+
 TEST_F(Viste, ShowingTheFavouritesWindowRefillsItFromTheBlock) {
   std::vector<std::string> chiamate;
   bool visibile = false;
