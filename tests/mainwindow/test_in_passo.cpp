@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,8 @@ struct Caso {
   std::function<void(ConPreferiti&)> Esegui;
   bool Tenute = false;  // the block and the window stay as they were
 };
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.Nome; }
 
 class Comando : public ConPreferiti, public ::testing::WithParamInterface<Caso> {};
 
