@@ -197,9 +197,9 @@ class CopiaTCSTPT {
   // favourites block that the command changed (CaricaFormPreferiti on the new block; an empty
   // or all-NUL block clears it); then every entry below runs, in the order added. An entry
   // compares what its face shows with the tables and refreshes or hides the face when they
-  // differ; it is cheap when nothing changed and shows no dialog but a failure to report. A
-  // handler run inside Esegui gets all this for free; nested handlers leave it to the outermost.
-  // Whoever makes a face adds its entry and takes it away (by name) before the face goes.
+  // differ; it must be cheap when nothing changed, and it asks the user nothing. A handler run
+  // inside Esegui gets all this for free; nested handlers leave it to the outermost. Whoever
+  // makes a face adds its entry and takes it away (by name) before the face goes.
   struct FacciaInPasso {
     std::string Nome;
     std::function<void()> Allinea;
@@ -295,14 +295,17 @@ class CopiaTCSTPT {
   void CostruisciToolbar();
   void ImpostaControlli();
   void CollegaEventi();
-  // Runs a handler's body: a failure goes to `errore` (nothing when empty) and never further;
-  // once the outermost handler is done, a close asked for meanwhile ends the program.
+  // Runs a handler's body: a failure goes to `errore` (nothing when empty) and never further.
+  // Once the outermost handler's body is done, the faces are brought in step (FacceInPasso),
+  // then a close asked for meanwhile ends the program.
   void Esegui(const std::function<void()>& corpo, const std::function<void(const std::string&)>& errore = {});
   void ChiediChiusura();
   // The road at depth 0: the working copy of the favourites, then FacceInPasso.
   void MettiInPasso();
   void PreferitiDalBlocco();
   void DipingiBlocco(int rigaDa, int rigaA, Colore colore);
+  // Shows notices in order; a repeated one (equal, or equal but for a number in parentheses
+  // at its end) once, followed by " (ripetuto N volte)".
   void MostraMessaggi(const std::vector<std::string>& messaggi);
   void RiempiRiepilogo();
   void TornaAllInizio();
