@@ -88,6 +88,7 @@ void CopiaTCSTPT::ApriFlashInput_Click() {
     const std::int64_t lunghezza = DimensioneFile(scelto);
     if (lunghezza < 0) return;
     if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
+      ripristino.Ripristina();
       servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Input");
       return;
     }

@@ -51,6 +51,7 @@ bool SostituisciDaFile(CopiaTCSTPT& w, const char* titolo, const char* filtro, b
   if (scelto.empty() || !LeggiFile(scelto, bytes)) return false;
   const auto esito = leggi(bytes, scelto);
   if (!esito.Completo()) {
+    ripristino.Ripristina();
     w.servizi.MsgBox(esito.Messaggio);
     return false;
   }

@@ -69,25 +69,31 @@ class StatoOpzioni {
   int Righe = 0, Cima = 0, Riga = 0, Colonna = 0, RigaSel = 0, ColonnaSel = 0;
 };
 
-// Puts the options back when it goes, unless the command loaded a list (Tieni).
+// Puts the options back when it goes, unless the command loaded a list (Tieni) or they were
+// put back already (Ripristina: before a refusal is shown, so the message stands over the
+// window as it was).
 class RipristinoOpzioni {
  public:
   explicit RipristinoOpzioni(CopiaTCSTPT& w) : w_(w), stato_(w) {}
   ~RipristinoOpzioni() {
-    if (tenute_) return;
     try {
-      stato_.Ripristina(w_);
+      Ripristina();
     } catch (...) {  // the command's own end is not reported twice
     }
   }
   RipristinoOpzioni(const RipristinoOpzioni&) = delete;
   RipristinoOpzioni& operator=(const RipristinoOpzioni&) = delete;
-  void Tieni() { tenute_ = true; }
+  void Tieni() { fatto_ = true; }
+  void Ripristina() {
+    if (fatto_) return;
+    fatto_ = true;
+    stato_.Ripristina(w_);
+  }
 
  private:
   CopiaTCSTPT& w_;
   StatoOpzioni stato_;
-  bool tenute_ = false;
+  bool fatto_ = false;
 };
 
 }  // namespace quorvin
