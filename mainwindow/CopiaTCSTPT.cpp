@@ -278,7 +278,10 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
     }
   };
   const bool esterno = profondita_ == 0;
-  if (esterno) blocco_all_inizio_ = dati.BloccoPreferiti;
+  if (esterno) {
+    blocco_all_inizio_ = dati.BloccoPreferiti;
+    notizie_mostrate_.clear();
+  }
   ++profondita_;
   try {
     corpo();
@@ -333,10 +336,12 @@ void CopiaTCSTPT::MostraMessaggi(const std::vector<std::string>& messaggi) {
     }
   }
   for (const Gruppo& g : gruppi) {
-    if (g.volte == 1)
-      servizi.MsgBox(*g.primo);
-    else
-      servizi.MsgBox((g.uguali ? *g.primo : std::string(g.genere)) + " (ripetuto " + std::to_string(g.volte) + " volte)");
+    std::string testo = *g.primo;
+    if (g.volte > 1)
+      testo = (g.uguali ? testo : std::string(g.genere)) + " (ripetuto " + std::to_string(g.volte) + " volte)";
+    if (std::find(notizie_mostrate_.begin(), notizie_mostrate_.end(), testo) != notizie_mostrate_.end()) continue;
+    servizi.MsgBox(testo);
+    if (profondita_ > 0) notizie_mostrate_.push_back(std::move(testo));
   }
 }
 

@@ -305,7 +305,8 @@ class CopiaTCSTPT {
   void PreferitiDalBlocco();
   void DipingiBlocco(int rigaDa, int rigaA, Colore colore);
   // Shows notices in order; a repeated one (equal, or equal but for a number in parentheses
-  // at its end) once, followed by " (ripetuto N volte)".
+  // at its end) once, followed by " (ripetuto N volte)". A notice the same outermost command
+  // has shown already (a second load of the same image) is not shown again.
   void MostraMessaggi(const std::vector<std::string>& messaggi);
   void RiempiRiepilogo();
   void TornaAllInizio();
@@ -316,6 +317,7 @@ class CopiaTCSTPT {
   bool chiusura_richiesta_ = false;
   bool chiuso_ = false;
   std::string blocco_all_inizio_;  // the favourites block when the outermost handler began
+  std::vector<std::string> notizie_mostrate_;  // by MostraMessaggi, since the outermost handler began
 };
 
 }  // namespace quorvin

@@ -305,10 +305,16 @@ TEST_F(Apertura, ARepeatedNoticeIsShownOnceWithItsCount) {
   }
   guasta.Liste[2][5] = 7;  // one entry that is shown
   guasta.Preferiti = BloccoPreferiti(guasta.Liste, guasta.Nomi);
-  servizi.AttendiMsgBox(Risposta::No).AttendiFile(File("guasta.dat", ImmagineRealistica(2, guasta)));
-  servizi.AttendiMsgBox(Risposta::OK, "CaricaFormPreferiti - Indice non compreso nell'intervallo (ripetuto 1023 volte)");
+  const std::string percorso = File("guasta.dat", ImmagineRealistica(2, guasta));
+  const char* notizia = "CaricaFormPreferiti - Indice non compreso nell'intervallo (ripetuto 1023 volte)";
+  servizi.AttendiMsgBox(Risposta::No).AttendiFile(percorso).AttendiMsgBox(Risposta::OK, notizia);
   form.ApriFlashInput.Scegli();
   EXPECT_EQ(dati->Preferiti.List1[2].size(), 1u);
+  // The ".fls" export loads the image twice in one command: the notice is shown once.
+  servizi.AttendiMsgBox(Risposta::No).AttendiFile(percorso).AttendiMsgBox(Risposta::OK, notizia);
+  servizi.AttendiFile(cartella.File("guasta.fls"), "Selezionare il file di output");
+  form.FormatoFLASH.Scegli();
+  EXPECT_TRUE(cartella.Esiste("guasta.fls"));
 }
 
 }  // namespace
