@@ -162,11 +162,14 @@ const Caso Casi[] = {
      [](ConPreferiti& t) { t.ApriAncora(t.File("senza.dat", ImmagineRealistica(2, SenzaPreferiti()))); }},
     {"AccodaUnaSecondaImmagine",
      [](ConPreferiti& t) {
-       t.servizi.AttendiMsgBox(Risposta::Si).AttendiMsgBox(Risposta::Si).AttendiFile(t.immagineB, TitoloInput);
+       t.servizi.AttendiMsgBox(Risposta::Si)
+           .AttendiMsgBox(Risposta::Si)
+           .AttendiFile(t.immagineB, TitoloInput);
        t.form.ApriFlashInput.Scegli();
      },
      true},
-    {"SalvaComeInUnAltraImmagine", [](ConPreferiti& t) { t.SalvaCome(t.File("uscita.dat", ImmagineRealistica(2, Seconda()))); }},
+    {"SalvaComeInUnAltraImmagine",
+     [](ConPreferiti& t) { t.SalvaCome(t.File("uscita.dat", ImmagineRealistica(2, Seconda()))); }},
     {"Salva", [](ConPreferiti& t) { t.form.Salva.Scegli(); }},
     {"SalvaComeDopoUnImportSenzaBlocco",
      [](ConPreferiti& t) {
@@ -186,12 +189,16 @@ const Caso Casi[] = {
      true},
     {"EsportazioneFlsAnnullata",
      [](ConPreferiti& t) {
-       t.servizi.AttendiMsgBox(Risposta::No).AttendiFile(t.immagineB, TitoloInput).AttendiFile("", "Selezionare il file di output");
+       t.servizi.AttendiMsgBox(Risposta::No)
+           .AttendiFile(t.immagineB, TitoloInput)
+           .AttendiFile("", "Selezionare il file di output");
        t.form.FormatoFLASH.Scegli();
      }},
     {"EsportazioneFls",
      [](ConPreferiti& t) {
-       t.servizi.AttendiMsgBox(Risposta::No).AttendiFile(t.immagineB, TitoloInput).AttendiFile(t.cartella.File("b.fls"));
+       t.servizi.AttendiMsgBox(Risposta::No)
+           .AttendiFile(t.immagineB, TitoloInput)
+           .AttendiFile(t.cartella.File("b.fls"));
        t.form.FormatoFLASH.Scegli();
      }},
     {"ImportaTesto",
@@ -200,7 +207,10 @@ const Caso Casi[] = {
        t.servizi.AttendiFile(file, "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS");
        t.form.DaEsportatoTesto.Scegli();
      }},
-    {"ImportaFls", [](ConPreferiti& t) { t.ImportaFls(t.File("b.fls", EsportaFls(*Caricate(ImmagineRealistica(2, Seconda()))))); }},
+    {"ImportaFls",
+     [](ConPreferiti& t) {
+       t.ImportaFls(t.File("b.fls", EsportaFls(*Caricate(ImmagineRealistica(2, Seconda())))));
+     }},
     {"EsportaTesto",
      [](ConPreferiti& t) {
        t.servizi.AttendiFile(t.cartella.File("a.txt"), "Selezionare il file di output");
@@ -233,11 +243,13 @@ TEST_F(ConPreferiti, DopoUnaSecondaImmagineDeleteTogliLaVoceMostrata) {
     if (lista.List(i) == voce) indice = i;
   ASSERT_GE(indice, 0) << "the window does not show the new list";
   Seleziona(0, indice);
-  servizi.AttendiMsgBox(Risposta::Si, "Sei sicuro di voler eliminare" + voce.substr(4) + "\rdalla lista NUOVA");
+  servizi.AttendiMsgBox(Risposta::Si,
+                        "Sei sicuro di voler eliminare" + voce.substr(4) + "\rdalla lista NUOVA");
   finestra.Toolbar1.Premi("Delete");
   std::vector<int> blocco;
   for (int i = 0; i < 128; ++i)
-    if (const int n = LeggiBE16(reinterpret_cast<const Byte*>(dati->BloccoPreferiti.data()) + 2 * i); n != 0) blocco.push_back(n);
+    if (const int n = LeggiBE16(reinterpret_cast<const Byte*>(dati->BloccoPreferiti.data()) + 2 * i); n != 0)
+      blocco.push_back(n);
   EXPECT_EQ(blocco, (std::vector<int>{4, 17, 33}));
   VerificaInPasso();
 }
@@ -258,17 +270,18 @@ TEST_F(ConPreferiti, UnaNuovaImmagineSenzaPreferitiNonTieneListeNeNomi) {
 TEST_F(ConPreferiti, UnaFacciaAggiuntaSegueOgniComandoUnaVoltaAllaFine) {
   // What the face sees when it runs: the command is done, the nested handlers too.
   std::vector<std::string> viste;
-  form.FacceInPasso.push_back({"prova", [&] {
-                                 viste.push_back(std::string(form.ApriFlashInput.Checked() ? "caricata" : "vuota") +
-                                                 (form.Griglia.Visible() ? " griglia" : "") + " " +
-                                                 std::to_string(dati->NumCanali));
-                               }});
+  form.FacceInPasso.push_back(
+      {"prova", [&] {
+         viste.push_back(std::string(form.ApriFlashInput.Checked() ? "caricata" : "vuota") +
+                         (form.Griglia.Visible() ? " griglia" : "") + " " + std::to_string(dati->NumCanali));
+       }});
   // The toolbar key runs the open, which runs the options check, the channel view and the menus.
   servizi.AttendiMsgBox(Risposta::No).AttendiFile(immagineB, TitoloInput);
   form.Toolbar1.Premi("Open");
   EXPECT_EQ(viste, std::vector<std::string>{"caricata griglia 3996"});
   // A cancelled save runs it too; a face taken away no longer runs.
-  servizi.AttendiFile("", TitoloOutput).AttendiMsgBox(Risposta::OK, "ApriFashOutput - Nessun file selezionato");
+  servizi.AttendiFile("", TitoloOutput)
+      .AttendiMsgBox(Risposta::OK, "ApriFashOutput - Nessun file selezionato");
   form.ApriFlashOutput.Scegli();
   EXPECT_EQ(viste.size(), 2u);
   form.TogliFacciaInPasso("prova");
