@@ -278,25 +278,29 @@ TEST(ScriviFlash, AnEmptyBlockTakesTheImagesFavouritesAndEmptiesItsLists) {
   }
 }
 
-TEST(ScriviFlash, NamesFollowTheBlocksOwnLength) {
+TEST(ScriviFlash, NamesGoWhereTheNextLoadOfTheImageReadsThem) {
   std::size_t inizio = 0;
   const std::string img = ImmagineConPreferiti(2488, &inizio);
   const auto liste = std::array<std::vector<int>, 8>{std::vector<int>{2}};
-  for (std::size_t lunghezza : {2291u, 2600u}) {
+  const std::array<std::string, 8> nomi{"A", "BB", "CCC", "", "QUATTRO", "", "", "OTTOOTTO"};
+  for (std::size_t lunghezza : {2291u, 2488u, 2600u}) {
     SCOPED_TRACE(lunghezza);
     auto d = NuoviDati(2);
     d->Canali[2] = Can("P2");
-    d->BloccoPreferiti = BloccoPreferiti(liste, {"A", "BB", "CCC"}, lunghezza);
+    d->BloccoPreferiti = BloccoPreferiti(liste, nomi, lunghezza);
     std::string copia = img;
     ScriviFlash(*d, copia);
-    const std::string atteso = (d->BloccoPreferiti + std::string(2488, '\0')).substr(0, 2488);
+    // The block cut or padded to the image's 2,488 bytes, the names at 2,488 - 241 + 8k.
+    std::string atteso = (d->BloccoPreferiti + std::string(2488, '\0')).substr(0, 2488);
+    for (std::size_t k = 0; k < 8; ++k) atteso.replace(2247 + 8 * k, 8, (nomi[k] + std::string(8, '\0')).substr(0, 8));
     EXPECT_EQ(copia.substr(inizio, 2488), atteso);
-    if (lunghezza < 2488) {
-      EXPECT_EQ(copia.substr(inizio + lunghezza - 241 + 8, 8), std::string("BB\0\0\0\0\0\0", 8));
-    }
     auto letti = NuoviDati(2);
+    letti->Canali[2] = Can("P2");
     CaricaFlash(*letti, copia, 0);
-    EXPECT_EQ(letti->BloccoPreferiti, atteso);
+    EXPECT_EQ(letti->Preferiti.Label1, nomi);
+    EXPECT_EQ(letti->Preferiti.List1[0], d->Preferiti.List1[0]);
+    // The tables keep their own block, with the names at its own end.
+    EXPECT_EQ(d->BloccoPreferiti.size(), lunghezza);
   }
   // A block of NUL bytes leaves the labels as they are: their texts become the names.
   auto d = NuoviDati(2);
