@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace quorvin {
 
@@ -55,8 +56,10 @@ bool Fallisci(std::string* errore, int* codice, int c) {
 // Every system call of this file passes through Guasto(), so a test can make any one fail.
 int guastoAl = 0, guastoCodice = 0, chiamate = 0;
 std::string guastoChiamata;
+std::function<void(std::string_view)> osservatore;
 
 bool Guasto(std::string_view nome) {
+  if (osservatore) osservatore(nome);
   if (!guastoChiamata.empty() && nome != guastoChiamata) return false;
   ++chiamate;
   if (guastoAl == 0 || chiamate != guastoAl) return false;
@@ -175,6 +178,7 @@ void GuastoFile(int n, int codice, std::string_view chiamata) {
   chiamate = 0;
 }
 int ChiamateFile() { return chiamate; }
+void OsservaFile(std::function<void(std::string_view)> osserva) { osservatore = std::move(osserva); }
 }  // namespace prova
 
 bool LeggiFile(const std::string& percorso, std::string& contenuto, std::string* errore, int* codice) {

@@ -3,6 +3,7 @@
 // temporary file beside the file (beside the file a symbolic link points to), which is flushed
 // to the disk and renamed over it only once it is complete.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ namespace prova {
 void GuastoFile(int n, int codice, std::string_view chiamata = {});
 // System calls made by the file helpers since the last GuastoFile.
 int ChiamateFile();
+// Calls `osserva` with the name of each system call before it is made ({} stops it), so a test
+// can look at the files as they are at that moment.
+void OsservaFile(std::function<void(std::string_view chiamata)> osserva);
 }  // namespace prova
 
 }  // namespace quorvin

@@ -208,6 +208,33 @@ TEST_F(File, TheReplacedFileKeepsItsModeWhateverTheUmask) {
   EXPECT_EQ(Contenuto(), std::vector<std::string>{"a.dat"});
 }
 
+TEST_F(File, TheTemporaryFileHasTheFinalModeFromTheStart) {
+  const mode_t prima = ::umask(022);
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "vecchio"));
+  for (fs::perms modo : {fs::perms::owner_read | fs::perms::owner_write,
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write}) {
+    fs::permissions(Percorso("a.dat"), modo);
+    // What lies beside the target when the bytes are written and when the file is renamed.
+    std::vector<std::string> visti;
+    prova::OsservaFile([&](std::string_view chiamata) {
+      if (chiamata != "write" && chiamata != "rename") return;
+      for (const auto& e : fs::directory_iterator(cartella)) {
+        const std::string nome = e.path().filename().string();
+        if (nome == "a.dat") continue;
+        EXPECT_EQ(nome.rfind(".a.dat.", 0), 0u) << nome;
+        EXPECT_FALSE(fs::is_symlink(e.symlink_status()));
+        EXPECT_EQ(fs::status(e.path()).permissions() & fs::perms::all, modo) << chiamata;
+        visti.push_back(std::string(chiamata) + " " + std::to_string(fs::file_size(e.path())));
+      }
+    });
+    ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "nuovo!"));
+    prova::OsservaFile({});
+    EXPECT_EQ(visti, (std::vector<std::string>{"write 0", "rename 6"}));
+  }
+  ::umask(prima);
+}
+
 TEST_F(File, AReadWhoseSizeCannotBeTakenFails) {
   ASSERT_EQ(::mkfifo(Percorso("tubo").c_str(), 0600), 0);
   std::string letto = "resto", errore;
