@@ -144,12 +144,17 @@ void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> 
 
 void LegaLabel(QLabel& widget, Label& label) {
   widget.setTextFormat(Qt::PlainText);
+  // A label lying over another control hides it, as on the original desktop.
+  widget.setAutoFillBackground(true);
   QPointer<QLabel> w(&widget);
   LegaControllo(widget, label, [w, &label] { w->setText(DaWindows1252(label.Caption())); });
   FiltraMouse(widget, label);
 }
 
 void LegaFrame(QGroupBox& widget, Frame& frame, std::function<void()> contenuto) {
+  // Panels and dialog frames lie over the grid and the option panels: what is under them must
+  // not show through.
+  widget.setAutoFillBackground(true);
   QPointer<QGroupBox> w(&widget);
   LegaControllo(widget, frame, [w, &frame, contenuto = std::move(contenuto)] {
     w->setTitle(DaWindows1252(frame.Caption()));
