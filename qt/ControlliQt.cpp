@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "qt/Protetto.h"
 #include "qt/Testo1252.h"
@@ -254,11 +256,30 @@ void LegaListBox(QListWidget& widget, ListBox& lista) {
     }
     return false;
   }));
-  QObject::connect(&widget, &QListWidget::clicked, &widget, [&lista, sincronizzo, voci](const QModelIndex& i) {
-    if (*sincronizzo) return;
-    Protetto([&] { lista.ClicVoce(i.row()); });
-    voci();
-  });
+  // Whatever moved the selection (a click, the arrow keys, Shift or Ctrl with the mouse), the
+  // model takes what the list shows, once the list is done with the event: Qt moves the current
+  // entry and the selection one after the other.
+  auto adotta = [w, &lista, sincronizzo] {
+    if (*sincronizzo || !w) return;
+    std::vector<bool> selezionate(static_cast<std::size_t>(w->count()));
+    for (int i = 0; i < w->count(); ++i) selezionate[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
+    const int corrente = w->currentRow();
+    bool uguali = corrente == lista.ListIndex() && w->count() == lista.ListCount();
+    for (int i = 0; uguali && lista.MultiSelect() && i < w->count(); ++i)
+      uguali = selezionate[static_cast<std::size_t>(i)] == lista.Selected(i);
+    if (!uguali) Protetto([&] { lista.SelezioneUtente(corrente, selezionate); });
+  };
+  auto da_adottare = std::make_shared<bool>(false);
+  auto programma = [w, sincronizzo, da_adottare, adotta] {
+    if (*sincronizzo || *da_adottare) return;
+    *da_adottare = true;
+    QTimer::singleShot(0, w, [da_adottare, adotta] {
+      *da_adottare = false;
+      adotta();
+    });
+  };
+  QObject::connect(&widget, &QListWidget::itemSelectionChanged, &widget, programma);
+  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, programma);
 }
 
 void LegaOpzione(QRadioButton& widget, OptionButton& opzione) {

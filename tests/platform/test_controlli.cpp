@@ -59,6 +59,28 @@ TEST(ListBox, MultipleSelectionTogglesAndFollowsRemovals) {
   EXPECT_THROW(lista.Selected(0), ErroreControllo);
 }
 
+TEST(ListBox, TheSelectionTheUserLeftBecomesTheModelsAndFiresClick) {
+  ListBox multi(true);
+  for (const char* s : {"a", "b", "c", "d"}) multi.AddItem(s);
+  int clic = 0;
+  multi.Click = [&] { ++clic; };
+  multi.SelezioneUtente(2, {true, false, true, true});
+  EXPECT_EQ(multi.ListIndex(), 2);
+  EXPECT_EQ(multi.SelCount(), 3);
+  EXPECT_FALSE(multi.Selected(1));
+  EXPECT_EQ(clic, 1);
+  multi.SelezioneUtente(0, {false});  // flags missing: not selected
+  EXPECT_EQ(multi.SelCount(), 0);
+  ListBox una;
+  for (const char* s : {"a", "b"}) una.AddItem(s);
+  una.SelezioneUtente(1);
+  EXPECT_TRUE(una.Selected(1));
+  una.SelezioneUtente(5);  // outside the list: nothing
+  una.SetEnabled(false);
+  una.SelezioneUtente(0);
+  EXPECT_EQ(una.ListIndex(), 1);
+}
+
 TEST(ListBox, SingleSelectionIsTheCurrentEntry) {
   ListBox lista;
   lista.AddItem("b");
