@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
@@ -163,6 +164,31 @@ TEST_F(AspettoFinestra, TheErrorFrameHidesTheOptionPanels) {
                                   Faccia(finestra, QStringLiteral("Tipo Flash in scrittura")),
                                   Faccia(finestra, QStringLiteral("Definizione SR 22000"))});
   EXPECT_EQ(TestiTagliati(*errori), std::string());
+}
+
+TEST_F(AspettoFinestra, AViewSwitchShowsTheTopOfTheNewView) {
+  Apri(Demo());
+  CopiaTCSTPT& f = app->form();
+  VistaGriglia& v = app->finestra().Griglia();
+  // The user scrolls the channel view far down.
+  v.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  v.verticalScrollBar()->setValue(144);
+  Elabora();
+  ASSERT_EQ(f.Griglia.TopRow(), 145);
+  for (int giro = 0; giro < 2; ++giro) {
+    if (giro == 0) f.VisualizzaTransponder_Click();
+    else f.VisualizzaCanali_Click();
+    Elabora();
+    ASSERT_TRUE(v.isVisible());
+    EXPECT_EQ(f.Griglia.TopRow(), 1) << giro;
+    EXPECT_EQ(v.verticalScrollBar()->value(), 0) << giro;
+    EXPECT_EQ(v.rowAt(0), 0) << giro;
+    if (giro == 0) {
+      v.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      Elabora();
+      ASSERT_GT(f.Griglia.TopRow(), 1);
+    }
+  }
 }
 
 }  // namespace
