@@ -117,6 +117,32 @@ TEST_F(AspettoFinestra, NoTextOfTheStartScreenIsCut) {
   EXPECT_EQ(TestiTagliati(app->finestra().Area()), std::string());
 }
 
+// A desktop with a larger font: the window keeps the font its layout is drawn for.
+TEST(CarattereFinestra, ALargerDesktopFontCutsNoTextOfThePanels) {
+  AppTest();
+  const QFont desktop = QApplication::font();
+  QFont grande = desktop;
+  grande.setPointSizeF(desktop.pointSizeF() * 1.5);
+  QApplication::setFont(grande);
+  {
+    CartellaProva cartella;
+    for (const char* f : {"SR.INI", "Bouquets.txt"})
+      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
+    Applicazione app(cartella.Percorso(), std::make_unique<ServiziScritti>());
+    ASSERT_TRUE(app.Avvia());
+    CopiaTCSTPT& f = app.form();
+    f.Frame2.SetVisible(true);
+    f.Label3.SetCaption("Sezioni TCS per 3996 Canali effettivi");
+    f.NomeOutput.SetCaption("Flash di output : demo-vuota.dat");
+    f.ListaErrori.AddItem("Record Bouquet errato: Pacchetto,11766");
+    f.FrameErrori.SetVisible(true);
+    f.Circa.SetVisible(true);
+    Elabora();
+    EXPECT_EQ(TestiTagliati(app.finestra().Area()), std::string());
+  }
+  QApplication::setFont(desktop);
+}
+
 TEST_F(AspettoFinestra, TheSummaryPanelHidesTheOptionPanelsAndItsCoveredLabel) {
   Apri(Demo());
   Salva("uscita.dat");
