@@ -260,11 +260,12 @@ void LegaListBox(QListWidget& widget, ListBox& lista) {
   // model takes what the list shows, once the list is done with the event: Qt moves the current
   // entry and the selection one after the other.
   auto adotta = [w, &lista, sincronizzo] {
-    if (*sincronizzo || !w) return;
+    // Entries the list does not show yet: the model is ahead, and the refill shows its selection.
+    if (*sincronizzo || !w || w->count() != lista.ListCount()) return;
     std::vector<bool> selezionate(static_cast<std::size_t>(w->count()));
     for (int i = 0; i < w->count(); ++i) selezionate[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
     const int corrente = w->currentRow();
-    bool uguali = corrente == lista.ListIndex() && w->count() == lista.ListCount();
+    bool uguali = corrente == lista.ListIndex();
     for (int i = 0; uguali && lista.MultiSelect() && i < w->count(); ++i)
       uguali = selezionate[static_cast<std::size_t>(i)] == lista.Selected(i);
     if (!uguali) Protetto([&] { lista.SelezioneUtente(corrente, selezionate); });
