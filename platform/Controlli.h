@@ -3,17 +3,12 @@
 // combo boxes, list boxes and the option-button and check-box arrays.
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Controllo.h"
+#include "platform/NomeFile.h"
 
 namespace quorvin {
-
-// A file name as a control shows it: the file system's bytes (UTF-8, as the desktop names files)
-// turned into the controls' Windows-1252 text; a character outside it, or a byte that is no
-// UTF-8, becomes "?". The name itself keeps its bytes: only what is shown is converted.
-std::string NomeFileVisibile(std::string_view nome);
 
 class Label : public Controllo {
  public:

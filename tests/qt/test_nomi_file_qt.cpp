@@ -5,6 +5,7 @@
 #include "BancoApplicazione.h"
 #include "data/Flash.h"
 #include "qt/Testo1252.h"
+#include "support/Limiti.h"
 
 namespace quorvin {
 namespace {
@@ -75,6 +76,22 @@ TEST_F(NomiFile, AMessageNamesTheFileAsItIs) {
   EXPECT_TRUE(messaggio.startsWith(QStringLiteral("Impossibile scrivere il file ")));
   EXPECT_TRUE(messaggio.contains(QStringLiteral("/") + cartellaMancante + QStringLiteral("/lista.txt - ")))
       << messaggio.toStdString();
+}
+
+TEST_F(NomiFile, AFailedSaveNamesTheImageAsItIs) {
+  const QString uscita = QString::fromUtf8("Usc\u00edta.dat");
+  Copia(std::string(QUORVIN_DEMO) + "/demo-vuota.dat", uscita);
+  Apri(Demo());
+  servizi->File.push_back(cartella.File(SuDisco(uscita)));
+  {
+    // The disk takes no file as large as an image.
+    prova::LimiteDimensioneFile limite(4096);
+    app->form().ApriFlashOutput_Click();
+  }
+  Elabora();
+  ASSERT_EQ(servizi->Messaggi.size(), 1u);
+  const QString messaggio = DaWindows1252(servizi->Messaggi[0]);
+  EXPECT_TRUE(messaggio.contains(QStringLiteral("/") + uscita + QStringLiteral(": "))) << messaggio.toStdString();
 }
 
 }  // namespace
