@@ -9,6 +9,7 @@
 #include "data/File.h"
 #include "data/IndiceBouquet.h"
 #include "data/Preferiti.h"
+#include "platform/NomeFile.h"
 
 namespace quorvin {
 
@@ -347,11 +348,11 @@ EsitoScriviFlash ScriviFlashSuFile(Dati& d, const std::string& percorso) {
   EsitoScriviFlash esito;
   std::string immagine, errore;
   if (!LeggiFile(percorso, immagine, &errore)) {
-    esito.Errore = "Impossibile leggere il file " + percorso + ": " + errore;
+    esito.Errore = "Impossibile leggere il file " + NomeFileVisibile(percorso) + ": " + errore;
     return esito;
   }
   if (immagine.size() != DimensioneImmagine) {
-    esito.Errore = "Il file " + percorso + " ha" + TestoNumero(static_cast<long long>(immagine.size())) +
+    esito.Errore = "Il file " + NomeFileVisibile(percorso) + " ha" + TestoNumero(static_cast<long long>(immagine.size())) +
                    " byte invece di" + TestoNumero(static_cast<long long>(DimensioneImmagine));
     return esito;
   }
@@ -362,7 +363,7 @@ EsitoScriviFlash ScriviFlashSuFile(Dati& d, const std::string& percorso) {
   esito = ScriviFlash(d, immagine);
   if (esito.Scritta && !ScriviFileAtomico(percorso, immagine, &errore)) {
     esito.Scritta = false;
-    esito.Errore = "Impossibile scrivere il file " + percorso + ": " + errore;
+    esito.Errore = "Impossibile scrivere il file " + NomeFileVisibile(percorso) + ": " + errore;
   }
   if (!esito.Scritta) {
     d.BloccoPreferiti = blocco;
