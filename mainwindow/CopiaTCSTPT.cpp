@@ -314,7 +314,6 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
     }
   }
   --profondita_;
-  if (profondita_ == 0 && !chiuso_) AllineaFacce();
   if (profondita_ == 0 && chiusura_richiesta_ && !chiuso_) ChiudiProgramma();
 }
 

@@ -353,15 +353,14 @@ class CopiaTCSTPT {
 
   // Edit operations: the channel view must be on and in slot order.
   bool RifiutaSenzaVistaCanali();
-  // An edit changed the tables: the trees and the favourites window (whose lists go back into
-  // the block on its next edit) are brought in step once the outermost handler is done, so a
-  // command made of several edits rebuilds them once.
+  // An edit changed the tables: the favourites' working copy follows at once (the window's face
+  // at the end of the command), the trees once the outermost handler is done, so a command made
+  // of several edits rebuilds them once.
   void SegnaFacceDaAllineare();
-  void AllineaFacce();
+  void AllineaAlberi();
 
   bool ordine_slot_ = true;
   bool alberi_da_ricostruire_ = false;
-  bool preferiti_da_aggiornare_ = false;
   int profondita_ = 0;        // handlers running, nested ones included
   int attese_ = 0;            // waits running
   bool chiusura_richiesta_ = false;

@@ -68,23 +68,19 @@ bool CopiaTCSTPT::RifiutaSenzaVistaCanali() {
 }
 
 void CopiaTCSTPT::SegnaFacceDaAllineare() {
+  // The names at the listed numbers may have changed even where the block has not.
+  MostraPreferitiDopoModifica(dati);
+  // The trees follow at the end of the command, through an entry that takes itself away.
+  if (alberi_da_ricostruire_) return;
   alberi_da_ricostruire_ = true;
-  preferiti_da_aggiornare_ = true;
+  FacceInPasso.push_back({"Alberi", [this] { AllineaAlberi(); }});
 }
 
-void CopiaTCSTPT::AllineaFacce() {
-  try {
-    if (alberi_da_ricostruire_) {
-      alberi_da_ricostruire_ = false;
-      if (CaricaTP) CaricaTP();
-    }
-    if (preferiti_da_aggiornare_) {
-      preferiti_da_aggiornare_ = false;
-      MostraPreferitiDopoModifica(dati);
-      if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
-    }
-  } catch (...) {  // a face that cannot follow is left as it is
-  }
+void CopiaTCSTPT::AllineaAlberi() {
+  TogliFacciaInPasso("Alberi");
+  if (!alberi_da_ricostruire_) return;  // a redraw of the channel view has rebuilt them since
+  alberi_da_ricostruire_ = false;
+  if (CaricaTP) CaricaTP();
 }
 
 void CopiaTCSTPT::AggiornaTransponder(std::int16_t& Insert, std::int16_t Delta) {
