@@ -26,12 +26,20 @@ EsitoNodo TreeView::Inserisci(int padre, std::string chiave, std::string testo) 
   return {nodi_.back().Indice, ErroreNodo::Nessuno};
 }
 
+void TreeView::Completa() {
+  const auto resto = std::move(resto_);
+  resto_ = nullptr;
+  resto(*this);
+}
+
 EsitoNodo TreeView::Add(std::string chiave, std::string testo) {
+  Pronto();
   return Inserisci(-1, std::move(chiave), std::move(testo));
 }
 
 EsitoNodo TreeView::Add(std::string_view relativo, Relazione relazione, std::string chiave,
                         std::string testo) {
+  Pronto();
   const auto it = chiavi_.find(relativo);
   if (it == chiavi_.end()) return {0, ErroreNodo::RelativoMancante};
   const int padre = relazione == Relazione::Figlio ? it->second : nodi_[U(it->second)].Padre;
@@ -89,16 +97,24 @@ void TreeView::RimuoviNodi(const std::vector<int>& indici) {
 }
 
 void TreeView::Clear() {
+  resto_ = nullptr;
   base_id_ += static_cast<std::uint32_t>(nodi_.size());
-  nodi_.clear();
-  ordine_.clear();
-  radici_.clear();
-  chiavi_.clear();
+  nodi_ = {};
+  ordine_ = {};
+  radici_ = {};
+  chiavi_ = {};
   selezionato_ = -1;
   Segnala(CambioAlbero::Struttura);
 }
 
+void TreeView::Riserva(std::size_t nodi, std::size_t chiavi) {
+  nodi_.reserve(nodi);
+  ordine_.reserve(nodi);
+  chiavi_.reserve(chiavi);
+}
+
 int TreeView::Indice(std::string_view chiave) const {
+  Pronto();
   const auto it = chiavi_.find(chiave);
   return it == chiavi_.end() ? 0 : nodi_[U(it->second)].Indice;
 }
@@ -142,14 +158,19 @@ int TreeView::Parent(int indice) const {
 }
 
 int TreeView::Figlio(int indice, int riga) const {
+  Pronto();
   const auto& figli = indice == 0 ? radici_ : N(indice).Figli;
   if (riga < 0 || U(riga) >= figli.size()) throw ErroreControllo(IndiceNonValido);
   return nodi_[U(figli[U(riga)])].Indice;
 }
 
-int TreeView::SelectedItem() const { return selezionato_ < 0 ? 0 : nodi_[U(selezionato_)].Indice; }
+int TreeView::SelectedItem() const {
+  Pronto();
+  return selezionato_ < 0 ? 0 : nodi_[U(selezionato_)].Indice;
+}
 
 void TreeView::SetSelectedItem(int indice) {
+  Pronto();
   const int s = indice == 0 ? -1 : ordine_[Pos(indice)];
   if (s == selezionato_) return;
   selezionato_ = s;
@@ -157,6 +178,7 @@ void TreeView::SetSelectedItem(int indice) {
 }
 
 int TreeView::IndiceDaId(std::uint32_t id) const {
+  Pronto();
   if (id < base_id_) return 0;
   const std::uint32_t slot = id - base_id_;
   if (slot >= nodi_.size() || !nodi_[slot].Vivo) return 0;
