@@ -5,7 +5,6 @@
 #include <string>
 #include <memory>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -124,32 +123,50 @@ void NodiCanale(std::string_view relativo, int c, const RecordCanale& ch, Aggiun
   aggiungi(can, std::string(), [&] { return "PCR = " + std::to_string(ch.PCR()); });
 }
 
-// Tells which adds of channel nodes to a tree would succeed, without adding them: a relative
-// must exist, a key must be free, among the tree's keys and those added before.
+// Tells which of NodiCanale's adds to a tree would succeed, without adding them, as the tree
+// decides: a relative must exist and a key be free, among the tree's keys and the channel keys
+// added before. Only the channel node has a key; its details go under that key.
 class PrevisioneAlbero1 {
  public:
-  explicit PrevisioneAlbero1(const TreeView& albero) : albero_(albero), primo_(albero.ProssimoId()) {}
-  bool Aggiungi(std::string_view relativo, std::string chiave) {
-    if (!Esiste(relativo)) return false;
-    if (!chiave.empty()) {
-      if (Esiste(chiave)) return false;
-      aggiunte_.insert(std::move(chiave));
+  explicit PrevisioneAlbero1(const TreeView& albero) : albero_(albero), primo_(albero.ProssimoId()) {
+    relativo_.fill(Ignoto);
+  }
+  // Returns the nodes channel c on transponder slot t, under `relativo`, will add.
+  int Canale(std::string_view relativo, int t, int c) {
+    auto& r = relativo_[static_cast<std::size_t>(t)];
+    if (r == Ignoto) r = albero_.Indice(relativo) != 0 ? Esiste : Manca;
+    const bool sotto = r == Esiste || CanaleAggiunto(relativo);
+    const bool presa = albero_.Indice("CAN" + Cifre(c, 4)) != 0;
+    const bool nodo = sotto && !presa;
+    if (nodo) {
+      aggiunti_[static_cast<std::size_t>(c)] = true;
+      ++chiavi_;
     }
-    ++nodi_;
-    return true;
+    const int n = (nodo ? 1 : 0) + (nodo || presa ? 4 : 0);
+    nodi_ += static_cast<std::size_t>(n);
+    return n;
   }
   std::size_t Nodi() const { return nodi_; }
-  std::size_t Chiavi() const { return aggiunte_.size(); }
+  std::size_t Chiavi() const { return chiavi_; }
   std::uint32_t UltimoId() const { return primo_ + static_cast<std::uint32_t>(nodi_ - 1); }
 
  private:
-  bool Esiste(std::string_view chiave) const {
-    return albero_.Indice(chiave) != 0 || aggiunte_.contains(std::string(chiave));
+  static constexpr std::int8_t Ignoto = -1, Manca = 0, Esiste = 1;
+  // A relative named like a channel key ("CAN" and four digits) may be a channel added before.
+  bool CanaleAggiunto(std::string_view chiave) const {
+    if (chiave.size() != 7 || !chiave.starts_with("CAN")) return false;
+    int c = 0;
+    for (char ch : chiave.substr(3)) {
+      if (ch < '0' || ch > '9') return false;
+      c = c * 10 + (ch - '0');
+    }
+    return aggiunti_[static_cast<std::size_t>(c)];
   }
   const TreeView& albero_;
   std::uint32_t primo_;
-  std::unordered_set<std::string> aggiunte_;
-  std::size_t nodi_ = 0;
+  std::array<std::int8_t, SlotTransponder + 1> relativo_{};
+  std::array<bool, 10000> aggiunti_{};
+  std::size_t nodi_ = 0, chiavi_ = 0;
 };
 
 }  // namespace
@@ -228,10 +245,8 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
     if (tr < 1 || tr > SlotTransponder) continue;
     Aggiungi(TreeView2, "BO" + Cifre(tr, 3), Relazione::Figlio, {}, TestoCanale(i, ch), corrente);
     foto->Canali.emplace_back(i, ch);
-    NodiCanale(foto->Relativo[static_cast<std::size_t>(tr)], i, ch,
-               [&](std::string_view relativo, std::string chiave, const auto&) {
-                 if (previsione.Aggiungi(relativo, std::move(chiave))) corrente = {&TreeView1, previsione.UltimoId()};
-               });
+    if (previsione.Canale(foto->Relativo[static_cast<std::size_t>(tr)], tr, i) > 0)
+      corrente = {&TreeView1, previsione.UltimoId()};
   }
 
   Pota(TreeView2, RestaInTreeView2);
