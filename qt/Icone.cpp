@@ -46,7 +46,9 @@ QIcon DalTema(const char* nome) {
       if (!cartelle.contains(c)) cartelle << c;
     QIcon::setThemeSearchPaths(cartelle);
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
-    if (QIcon::themeName().isEmpty()) QIcon::setThemeName(QStringLiteral("Adwaita"));
+    // "hicolor" is the base every theme inherits: a desktop that names it has no theme of its own.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+      QIcon::setThemeName(QStringLiteral("Adwaita"));
     return true;
   }();
   (void)ripiego;
