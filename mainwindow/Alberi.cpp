@@ -180,8 +180,14 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
   const int bouquets = std::clamp<int>(d.NumBouquets, 0, static_cast<int>(d.Bouquets.size()) - 1);
   const int transponder = std::clamp<int>(d.NumTransponder, 0, SlotTransponder);
   const int canali = std::clamp<int>(d.NumCanali, 0, SlotCanali);
-  const auto s = static_cast<std::size_t>(satelliti), b = static_cast<std::size_t>(bouquets),
-             t = static_cast<std::size_t>(transponder), c = static_cast<std::size_t>(canali);
+  // Room for every node that may be added, counted as the loops below will meet them.
+  std::size_t t = 0, c = 0;
+  for (int i = 1; i <= transponder; ++i) t += CalcolaFrequenza(d.Transponder[static_cast<std::size_t>(i)].Record) != 0;
+  for (int i = 1; i <= canali; ++i) {
+    const RecordCanale& ch = d.Canali[static_cast<std::size_t>(i)];
+    c += !ch.Vuoto() && ch.Transponder() >= 1 && ch.Transponder() <= SlotTransponder;
+  }
+  const auto s = static_cast<std::size_t>(satelliti), b = static_cast<std::size_t>(bouquets);
   TreeView2.Riserva(2 * s + b + 9 * t + c, 2 * s + b + 9 * t);
 
   for (int i = 1; i <= satelliti; ++i) {
@@ -233,6 +239,7 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
   // copy of what they show taken now: the tree stays a snapshot of this moment. Which of their
   // adds will succeed is known already, so NodoCorrente can name its node now.
   auto foto = std::make_shared<FotoCanali>();
+  foto->Canali.reserve(c);
   for (int i = 1; i <= SlotTransponder; ++i) {
     const DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(i)];
     foto->Relativo[static_cast<std::size_t>(i)] = LetteraSatellite(tp.Record) + Trim(tp.Bouquet);
