@@ -10,16 +10,19 @@ std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 EsitoNodo TreeView::Inserisci(int padre, std::string chiave, std::string testo) {
   const int slot = static_cast<int>(nodi_.size());
-  // One look-up both tests the key and takes it.
-  if (!chiave.empty() && !chiavi_.try_emplace(chiave, slot).second) return {0, ErroreNodo::ChiaveUsata};
   Nodo nodo;
+  if (!chiave.empty()) {
+    // One look-up both tests the key and takes it.
+    const auto [it, nuova] = chiavi_.try_emplace(std::move(chiave), slot);
+    if (!nuova) return {0, ErroreNodo::ChiaveUsata};
+    nodo.Chiave = &it->first;
+  }
   nodo.Testo = std::move(testo);
   nodo.Padre = padre;
   nodo.Indice = Count() + 1;
   auto& fratelli = padre < 0 ? radici_ : nodi_[U(padre)].Figli;
   nodo.Riga = static_cast<int>(fratelli.size());
   fratelli.push_back(slot);
-  nodo.Chiave = std::move(chiave);
   nodi_.push_back(std::move(nodo));
   ordine_.push_back(slot);
   Segnala(CambioAlbero::Struttura);
@@ -55,7 +58,10 @@ void TreeView::Uccidi(int slot) {
     auto& nodo = nodi_[U(s)];
     if (!nodo.Vivo) continue;
     nodo.Vivo = false;
-    if (!nodo.Chiave.empty()) chiavi_.erase(nodo.Chiave);
+    if (nodo.Chiave != nullptr) {
+      if (const auto it = chiavi_.find(*nodo.Chiave); it != chiavi_.end()) chiavi_.erase(it);
+      nodo.Chiave = nullptr;
+    }
     pila.insert(pila.end(), nodo.Figli.begin(), nodo.Figli.end());
   }
 }

@@ -75,7 +75,10 @@ class TreeView : public Controllo {
 
   const std::string& Text(int indice) const { return N(indice).Testo; }
   void SetText(int indice, std::string testo);
-  const std::string& Key(int indice) const { return N(indice).Chiave; }
+  const std::string& Key(int indice) const {
+    const std::string* k = N(indice).Chiave;
+    return k != nullptr ? *k : SenzaChiave;
+  }
   bool Bold(int indice) const { return N(indice).Bold; }
   void SetBold(int indice, bool v);
   bool Expanded(int indice) const { return N(indice).Espanso; }
@@ -122,10 +125,12 @@ class TreeView : public Controllo {
   }
 
  private:
+  // Most nodes have no key: a key is kept once, in the key table, and the node points at it.
   struct Nodo {
-    std::string Testo, Chiave;
-    int Padre = -1;          // slot of the parent, -1 = root
+    std::string Testo;
+    const std::string* Chiave = nullptr;
     std::vector<int> Figli;  // slots
+    int Padre = -1;          // slot of the parent, -1 = root
     int Indice = 0;          // 1-based
     int Riga = 0;
     int Immagine = 0;
@@ -152,6 +157,7 @@ class TreeView : public Controllo {
     if (osservatore_albero_) osservatore_albero_({cosa, indice});
   }
 
+  static inline const std::string SenzaChiave;
   std::vector<Nodo> nodi_;   // by slot; removed nodes stay, marked dead, until Clear
   std::vector<int> ordine_;  // slots by index - 1
   std::vector<int> radici_;  // slots
