@@ -117,11 +117,7 @@ void CopiaTCSTPT::SelezionaRigaEAlberi() {
 void CopiaTCSTPT::OrdinaPerColonna(int Button) {
   const int col = Griglia.MouseCol();
   const bool ordina = Button == Sinistro || Button == Destro;
-  // A press in the header row selects the whole column, whichever button pressed.
-  if (Griglia.MouseRow() == 0 && Griglia.Rows() > 1) {
-    Griglia.SetRow(1);
-    Griglia.SetRowSel(Griglia.Rows() - 1);
-  }
+  // A press in the header row, with any button, has made the whole column the selection.
   Griglia.SetCol(col);
 
   bool testo = col >= 6;
