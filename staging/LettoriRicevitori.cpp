@@ -199,7 +199,8 @@ EsitoLetturaSDX LeggiFileDigiquest(const Dati& d, std::string_view file) {
     DatiSDX& s = tab.Record[static_cast<std::size_t>(canali)];
     s.SetTipo(radio ? "R" : "T");
     s.SetFrequenza(f[3]);
-    if (s.Frequenza() > "12749") s.SetFrequenza("00000");
+    // Compared without the field's padding, so 12749 itself stays.
+    if (TrimDestra(s.Frequenza()) > "12749") s.SetFrequenza("00000");
     s.SetPolarizzazione(!f[4].empty() && f[4][0] == 'V' ? 0 : 1);
     s.SetNome(f[2]);
     s.SetBanda(s.Frequenza() >= "11700" ? 1 : 0);
