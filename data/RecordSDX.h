@@ -70,6 +70,12 @@ struct DatiSDX {
   bool operator==(const DatiSDX&) const = default;
 
  private:
+  // ScriviCampo without a test per byte: the readers fill 4,000 records of 15 texts.
+  static void ScriviCampo(Byte* p, std::size_t larghezza, std::string_view t) {
+    const std::size_t n = t.size() < larghezza ? t.size() : larghezza;
+    for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<Byte>(t[i]);
+    for (std::size_t i = n; i < larghezza; ++i) p[i] = Byte{' '};
+  }
   std::string Testo(std::size_t da, std::size_t n) const {
     return std::string(reinterpret_cast<const char*>(b.data() + da), n);
   }

@@ -2,7 +2,6 @@
 // The present-channel table: the list's channels that an import may leave out, and the test that
 // finds (and marks) them.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "data/Dati.h"
@@ -22,21 +21,28 @@ class CanaliPresenti {
   const std::vector<VoceCanalePresente>& Voci() const { return voci_; }
   int Numero() const { return static_cast<int>(voci_.size()) - 1; }
   void Aggiungi(const VoceCanalePresente& v);
+  void Riserva(int n) { voci_.reserve(static_cast<std::size_t>(n) + 1); }
 
   // True when an entry has the candidate's SID (television) or APID (radio, data) on
   // `Satellite`; every matching entry is marked. A sought value of -9 never matches.
   bool CanaleGiaPresente(double SID, double APID, int Satellite, bool CanaleTV);
 
  private:
-  // Entries by (compared value, satellite); `marcate` once every entry of the group is marked,
-  // so repeated candidates cost nothing more.
-  struct Gruppo {
-    std::vector<int> voci;
-    bool marcate = false;
+  // Entries by (compared value, satellite) in an open-addressed table built at the first test:
+  // each slot heads a chain of the entries with that key, and is marked once all of them are,
+  // so a test costs the same however many entries match.
+  struct Indice {
+    std::vector<std::int64_t> chiavi;
+    std::vector<int> testa;  // first entry of the slot's chain; 0 = free slot
+    std::vector<char> marcato;
+    std::vector<int> prossima;  // next entry with the same key; 0 = end
+    void Costruisci(const std::vector<VoceCanalePresente>& voci, bool sid);
+    int Trova(std::int64_t chiave) const;
   };
-  static std::int64_t Chiave(std::int64_t valore, std::int64_t satellite) { return valore * 64 + satellite; }
+  static std::int64_t Chiave(std::int64_t valore, std::int64_t satellite) { return valore * 256 + satellite; }
   std::vector<VoceCanalePresente> voci_ = std::vector<VoceCanalePresente>(1);
-  std::unordered_map<std::int64_t, Gruppo> perSID_, perAPID_;
+  Indice perSID_, perAPID_;
+  bool indicizzato_ = false;
 };
 
 // For the SatcoDX import: the channels of the list of the chosen kinds, one after the other

@@ -16,7 +16,7 @@ namespace quorvin {
 
 namespace {
 
-std::string Decimale(std::uint16_t v) { return std::to_string(v); }
+std::string Testo16(std::uint16_t v) { return std::to_string(v); }
 
 const char* FecDelCodice(Byte c) {
   switch (c) {
@@ -100,12 +100,12 @@ EsitoLetturaSDX ImportaFlashAggiuntiva(const Dati& d, std::string_view immagine,
     DatiSDX& s = tab.Record[static_cast<std::size_t>(++k)];
     s = DatiSDX{};
     s.SetNome(std::string(reinterpret_cast<const char*>(c.b.data()), 16));
-    s.SetSID(Decimale(c.SID()));
-    s.SetVPID(Decimale(c.VPID()));
-    s.SetAPID(Decimale(c.APID()));
-    s.SetAECM(Decimale(c.AECM()));
-    s.SetVECM(Decimale(c.VECM()));
-    s.SetPCR(Decimale(c.PCR()));
+    s.SetSID(Testo16(c.SID()));
+    s.SetVPID(Testo16(c.VPID()));
+    s.SetAPID(Testo16(c.APID()));
+    s.SetAECM(Testo16(c.AECM()));
+    s.SetVECM(Testo16(c.VECM()));
+    s.SetPCR(Testo16(c.PCR()));
     s.SetCodifica(c.Codifica());
     const char* tipo = c.VPID() != 65535 ? "T" : c.APID() != 65535 ? "R" : "S";
     s.SetTipo(tipo);
@@ -114,8 +114,8 @@ EsitoLetturaSDX ImportaFlashAggiuntiva(const Dati& d, std::string_view immagine,
     s.SetBouquet(t.Bouquet.substr(0, 20));
     s.SetCodiceBouquet(t.CodiceBouquet);
     s.SetFrequenza(std::to_string(CalcolaFrequenza(t.Record)));
-    s.SetTID(Decimale(t.Record.TID()));
-    s.SetNID(Decimale(t.Record.NID()));
+    s.SetTID(Testo16(t.Record.TID()));
+    s.SetNID(Testo16(t.Record.NID()));
     s.SetSR(SRDelCodice(d, t.Record.CodiceSR()));
     s.SetFEC(FecDelCodice(t.Record.CodiceFEC()));
     s.SetPolarizzazione(t.Record.Orizzontale() ? 1 : 0);

@@ -24,17 +24,31 @@ struct EsitoLetturaSDX {
   TabellaSDX Tabella;
   std::optional<std::string> NomeSatellite;  // a SatcoDX file's first line sets it
   CanaliPresenti Presenti;                   // as the filters left it (marks included)
-  std::vector<std::string> Mancanti;         // "0012 NAME": list channels the SatcoDX file lacks
+  std::vector<int> Mancanti;                 // slots of list channels the SatcoDX file lacks
 };
 
 // Takes a successful read over into the tables: RecordSDX, NumRecordSDX, NomeSatelliteSDX. A
 // refused read changes nothing.
 void ApplicaLettura(Dati& d, EsitoLetturaSDX& esito);
 
+// The missing-channel list's entry of a slot: its number (4 digits), a blank, its name.
+std::string VoceMancante(const Dati& d, int slot);
+
 // Columns `da`..`a` (1-based, inclusive) of a line; shorter or empty where the line ends first.
 std::string_view Colonne(std::string_view riga, std::size_t da, std::size_t a);
-// The shortest decimal text of a number, without blanks.
-std::string TestoDecimale(double valore);
+// The shortest decimal text of a number, without blanks, held in place (readers write thousands).
+class Decimale {
+ public:
+  explicit Decimale(double valore);
+  // Padded on the left with zeros to `cifre` characters.
+  Decimale(double valore, std::size_t cifre);
+  std::string_view Testo() const { return std::string_view(buf_, n_); }
+
+ private:
+  char buf_[40];
+  std::size_t n_ = 0;
+};
+inline std::string TestoDecimale(double valore) { return std::string(Decimale(valore).Testo()); }
 // The text without any blank.
 std::string SenzaSpazi(std::string_view testo);
 

@@ -329,7 +329,8 @@ TEST(LeggiFileSDX, OnlyMissingAndTheMissingList) {
   auto e = LeggiFileSDX(*d, Unisci({tv.Testo(), radio.Testo()}), o);
   ASSERT_TRUE(e.Letto);
   EXPECT_EQ(e.Tabella.Num, 0);
-  EXPECT_EQ(e.Mancanti, (std::vector<std::string>{"0004 " + Fisso("MANCANTE", 16)}));
+  EXPECT_EQ(e.Mancanti, (std::vector<int>{4}));
+  EXPECT_EQ(VoceMancante(*d, 4), "0004 " + Fisso("MANCANTE", 16));
   // Without the presence check the list stays empty.
   o.SoloNonInLista = false;
   e = LeggiFileSDX(*d, Unisci({tv.Testo(), radio.Testo()}), o);
