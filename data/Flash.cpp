@@ -93,10 +93,10 @@ void PerOgniSezioneCanali(std::string_view immagine, const std::function<void(co
   if (immagine.size() != DimensioneImmagine) return;
   PerOgniSezione(reinterpret_cast<const Byte*>(immagine.data()), [&](const Byte* blocco, const Sezione& s) {
     if (s.tipo == Tipo::TCS) {
-      const std::size_t record =
-          s.dati > UltimoRecordCanale
-              ? 0
-              : std::min(s.dim / RecordCanale::Dimensione, (UltimoRecordCanale - s.dati) / RecordCanale::Dimensione + 1);
+      const std::size_t record = s.dati > UltimoRecordCanale
+                                     ? 0
+                                     : std::min(s.dim / RecordCanale::Dimensione,
+                                                (UltimoRecordCanale - s.dati) / RecordCanale::Dimensione + 1);
       f(SezioneCanali{true, blocco, s.dati, record});
     } else if (s.tipo == Tipo::TPT) {
       f(SezioneCanali{false, blocco, s.dati, static_cast<std::size_t>(NumeroTPT(s.dim))});

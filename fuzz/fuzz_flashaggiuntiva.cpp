@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t n = std::min(size - 1, DimensioneImmagine);
   std::copy(data, data + n, img.begin());
   for (std::size_t b = 1; b < 8; ++b)
-    std::copy(data, data + std::min<std::size_t>(n, 4096), img.begin() + static_cast<std::ptrdiff_t>(b * DimensioneBlocco));
+    std::copy(data, data + std::min<std::size_t>(n, 4096),
+              img.begin() + static_cast<std::ptrdiff_t>(b * DimensioneBlocco));
 
   OpzioniFlashAggiuntiva o;
   o.Satellite = (f & 3) == 3 ? -1 : (f & 3);

@@ -72,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 1; i <= d->NumRecordSDX; ++i) {
     const RisultatoConversione r = ConvertiSDX(*d, i, 1 + (i - 1) % SlotCanali, conto);
     if (r.Transponder < 0 || r.Transponder > SlotTransponder) std::abort();
-    if (r.Esito == EsitoConversione::Convertito && d->Canali[static_cast<std::size_t>(1 + (i - 1) % SlotCanali)].Transponder() != r.Transponder)
+    if (r.Esito == EsitoConversione::Convertito &&
+        d->Canali[static_cast<std::size_t>(1 + (i - 1) % SlotCanali)].Transponder() != r.Transponder)
       std::abort();
   }
   return 0;

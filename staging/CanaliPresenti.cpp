@@ -22,7 +22,8 @@ void CanaliPresenti::Indice::Costruisci(const std::vector<VoceCanalePresente>& v
   // From the last entry down, so each chain runs in entry order.
   for (std::size_t i = voci.size() - 1; i >= 1; --i) {
     const std::int64_t k = Chiave(sid ? voci[i].SID : voci[i].APID, voci[i].Satellite);
-    std::size_t s = static_cast<std::size_t>(static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull >> 40) & (dim - 1);
+    std::size_t s =
+        static_cast<std::size_t>(static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull >> 40) & (dim - 1);
     while (testa[s] != 0 && chiavi[s] != k) s = (s + 1) & (dim - 1);
     chiavi[s] = k;
     prossima[i] = testa[s];
@@ -32,7 +33,8 @@ void CanaliPresenti::Indice::Costruisci(const std::vector<VoceCanalePresente>& v
 
 int CanaliPresenti::Indice::Trova(std::int64_t k) const {
   const std::size_t dim = testa.size();
-  std::size_t s = static_cast<std::size_t>(static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull >> 40) & (dim - 1);
+  std::size_t s =
+      static_cast<std::size_t>(static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ull >> 40) & (dim - 1);
   while (testa[s] != 0) {
     if (chiavi[s] == k) return static_cast<int>(s);
     s = (s + 1) & (dim - 1);
@@ -55,7 +57,8 @@ bool CanaliPresenti::CanaleGiaPresente(double SID, double APID, int Satellite, b
   if (s < 0) return false;
   auto& marcato = indice.marcato[static_cast<std::size_t>(s)];
   if (!marcato) {
-    for (int i = indice.testa[static_cast<std::size_t>(s)]; i != 0; i = indice.prossima[static_cast<std::size_t>(i)])
+    for (int i = indice.testa[static_cast<std::size_t>(s)]; i != 0;
+         i = indice.prossima[static_cast<std::size_t>(i)])
       voci_[static_cast<std::size_t>(i)].Canale = 0;
     marcato = 1;
   }
@@ -77,8 +80,8 @@ CanaliPresenti PresentiPerSDX(const Dati& d, bool tv, bool radio, bool servizio)
     const RecordCanale& c = d.Canali[static_cast<std::size_t>(i)];
     if (c.Vuoto()) continue;
     const bool preso = (c.VPID() == 65535 && c.APID() == 65535 && servizio) ? true
-                       : c.VPID() == 65535                                 ? radio
-                                                                           : tv;
+                       : c.VPID() == 65535                                  ? radio
+                                                                            : tv;
     if (!preso) continue;
     p.Aggiungi({c.SID(), c.APID(), SatelliteDelCanale(d, c.Transponder()), i});
   }

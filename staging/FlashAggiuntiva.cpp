@@ -20,18 +20,25 @@ std::string Testo16(std::uint16_t v) { return std::to_string(v); }
 
 const char* FecDelCodice(Byte c) {
   switch (c) {
-    case 0: return "1";
-    case 1: return "2";
-    case 2: return "3";
-    case 3: return "5";
-    case 4: return "7";
-    default: return "0";
+    case 0:
+      return "1";
+    case 1:
+      return "2";
+    case 2:
+      return "3";
+    case 3:
+      return "5";
+    case 4:
+      return "7";
+    default:
+      return "0";
   }
 }
 
 }  // namespace
 
-EsitoLetturaSDX ImportaFlashAggiuntiva(const Dati& d, std::string_view immagine, const OpzioniFlashAggiuntiva& o) {
+EsitoLetturaSDX ImportaFlashAggiuntiva(const Dati& d, std::string_view immagine,
+                                       const OpzioniFlashAggiuntiva& o) {
   EsitoLetturaSDX esito;
   if (immagine.size() != DimensioneImmagine) {
     esito.Errore = "Dimensione FLASH selezionata errata " + std::to_string(immagine.size());
@@ -122,12 +129,14 @@ EsitoLetturaSDX ImportaFlashAggiuntiva(const Dati& d, std::string_view immagine,
     s.SetBanda(t.Record.Banda22k() ? 1 : 0);
     s.SetSatellite(static_cast<Byte>(t.Record.Satellite()));
 
-    if (o.SoloNonInLista && esito.Presenti.CanaleGiaPresente(c.SID(), c.APID(), s.Satellite(), tipo[0] == 'T')) {
+    if (o.SoloNonInLista &&
+        esito.Presenti.CanaleGiaPresente(c.SID(), c.APID(), s.Satellite(), tipo[0] == 'T')) {
       s = DatiSDX{};
       --k;
       continue;
     }
-    const bool rifiutato = (c.b[0] == 0 && o.EliminaVuoti) || (o.Satellite != -1 && s.Satellite() != o.Satellite) ||
+    const bool rifiutato = (c.b[0] == 0 && o.EliminaVuoti) ||
+                           (o.Satellite != -1 && s.Satellite() != o.Satellite) ||
                            (o.Cosa == 1 && tipo[0] != 'T') || (o.Cosa == 2 && tipo[0] != 'R') ||
                            (o.EscludiServizio && c.VPID() == 65535 && c.APID() == 65535);
     if (rifiutato) {

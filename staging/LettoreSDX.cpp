@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-
 #include <unordered_set>
 
 #include "data/Bouquets.h"
@@ -57,7 +56,9 @@ Decimale PidOPieno(double v) { return Decimale(v == 0 ? 65535 : v); }
 // cut to `larghezza`): `v` itself when its text is plain digits that fit.
 double Riletto(double valore, const Decimale& decimale, std::size_t larghezza) {
   const std::string_view testo = decimale.Testo();
-  if (valore >= 0 && valore < (larghezza >= 6 ? 1e6 : 1e5) && valore == static_cast<double>(static_cast<long>(valore))) return valore;
+  if (valore >= 0 && valore < (larghezza >= 6 ? 1e6 : 1e5) &&
+      valore == static_cast<double>(static_cast<long>(valore)))
+    return valore;
   bool cifre = testo.size() <= larghezza && !testo.empty();
   for (char c : testo) cifre = cifre && c >= '0' && c <= '9';
   if (!cifre) return LeggiNumero(Fisso(testo, larghezza));
@@ -74,8 +75,10 @@ class Coppie {
   // A record's stored VPID and SID, as values and as texts.
   void Aggiungi(double vpid, double sid, std::string_view testoVpid, std::string_view testoSid) {
     std::uint64_t k;
-    if (Numero(vpid, sid, k)) numeri_.insert(k);
-    else testi_.insert(Chiave(testoVpid, testoSid));
+    if (Numero(vpid, sid, k))
+      numeri_.insert(k);
+    else
+      testi_.insert(Chiave(testoVpid, testoSid));
   }
   bool Contiene(double vpid, double sid) const {
     std::uint64_t k;
@@ -84,7 +87,9 @@ class Coppie {
   }
 
  private:
-  static bool Intero5(double v) { return v >= 0 && v < 100000 && v == static_cast<double>(static_cast<int>(v)); }
+  static bool Intero5(double v) {
+    return v >= 0 && v < 100000 && v == static_cast<double>(static_cast<int>(v));
+  }
   static bool Numero(double vpid, double sid, std::uint64_t& k) {
     if (!Intero5(vpid) || !Intero5(sid)) return false;
     k = static_cast<std::uint64_t>(vpid) * 100000 + static_cast<std::uint64_t>(sid);
@@ -208,7 +213,8 @@ EsitoLetturaSDX LeggiFileSDX(const Dati& d, std::string_view file, const Opzioni
     const Decimale tid(tidNum, 5);
     const double nid = Leggi(Colonne(riga, 93, 97));
     const Decimale testoNid(nid), testoSid(sid);
-    if (Riletto(tidNum, tid, 5) == 0 || Riletto(nid, testoNid, 5) == 0 || Riletto(sid, testoSid, 5) == 0) return;
+    if (Riletto(tidNum, tid, 5) == 0 || Riletto(nid, testoNid, 5) == 0 || Riletto(sid, testoSid, 5) == 0)
+      return;
     if (t.Num >= MaxRecordSDX) {
       ++esclusi;
       return;
@@ -246,17 +252,18 @@ EsitoLetturaSDX LeggiFileSDX(const Dati& d, std::string_view file, const Opzioni
       r.SetBouquet("Nessuno");
     }
     if (o.FiltraSID) {
-      coppie.Aggiungi(vpid == 0 ? 65535 : vpid, sid, PidOPieno(vpid).Testo().substr(0, 5), testoSid.Testo().substr(0, 5));
+      coppie.Aggiungi(vpid == 0 ? 65535 : vpid, sid, PidOPieno(vpid).Testo().substr(0, 5),
+                      testoSid.Testo().substr(0, 5));
     }
   });
 
   if (esclusi > 0)
-    esito.Avvisi.push_back("Il file contiene pi\xF9 di 4000 canali da importare: esclusi" + (" " + std::to_string(esclusi)));
+    esito.Avvisi.push_back("Il file contiene pi\xF9 di 4000 canali da importare: esclusi" +
+                           (" " + std::to_string(esclusi)));
   if (o.ListaMancanti) {
     for (int e = 1; e <= esito.Presenti.Numero(); ++e) {
       const VoceCanalePresente& v = esito.Presenti.Voci()[static_cast<std::size_t>(e)];
-      if (v.Canale != 0 && v.Satellite == S)
-        esito.Mancanti.push_back(v.Canale);
+      if (v.Canale != 0 && v.Satellite == S) esito.Mancanti.push_back(v.Canale);
     }
   }
   esito.Letto = true;

@@ -11,13 +11,13 @@ namespace quorvin {
 
 // What the import-options window's controls hold when "Importa" is pressed.
 struct OpzioniSDX {
-  bool Tutte = false;                // "Tutte" selected
-  std::vector<std::string> Codici;   // the other selected codes
-  std::string ChiaveSatellite;       // Combo1's text
+  bool Tutte = false;                                // "Tutte" selected
+  std::vector<std::string> Codici;                   // the other selected codes
+  std::string ChiaveSatellite;                       // Combo1's text
   bool TV = false, Radio = false, Servizio = false;  // Check1(0..2)
-  bool SoloNonInLista = false;       // Check3
-  bool FiltraSID = false;            // Chkfiltra
-  bool ListaMancanti = false;        // CkLista
+  bool SoloNonInLista = false;                       // Check3
+  bool FiltraSID = false;                            // Chkfiltra
+  bool ListaMancanti = false;                        // CkLista
 };
 
 inline constexpr const char* MessaggioChiaveSDX = "Si deve specificare il codice da assegnare al satellite";

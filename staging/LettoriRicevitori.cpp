@@ -71,10 +71,14 @@ std::int32_t ConvertiEsadecimale(std::string_view testo) {
     int cifra = 0;
     if (k < testo.size()) {
       const char c = testo[k];
-      if (c >= '0' && c <= '9') cifra = c - '0';
-      else if (c >= 'A' && c <= 'F') cifra = c - 'A' + 10;
-      else if (c >= 'a' && c <= 'f') cifra = c - 'a' + 10;
-      else return -1;
+      if (c >= '0' && c <= '9')
+        cifra = c - '0';
+      else if (c >= 'A' && c <= 'F')
+        cifra = c - 'A' + 10;
+      else if (c >= 'a' && c <= 'f')
+        cifra = c - 'a' + 10;
+      else
+        return -1;
     }
     v = v * 16 + cifra;
   }
@@ -174,14 +178,16 @@ EsitoLetturaSDX LeggiFileDigiquest(const Dati& d, std::string_view file) {
 
   EsitoLetturaSDX esito;
   TabellaSDX& tab = esito.Tabella;
-  const std::array<std::vector<RigaLetta>, 2> bouquet{RigheDelSatellite(d, "SAT A"), RigheDelSatellite(d, "SAT B")};
+  const std::array<std::vector<RigaLetta>, 2> bouquet{RigheDelSatellite(d, "SAT A"),
+                                                      RigheDelSatellite(d, "SAT B")};
   bool radio = false;
   int canali = 0;
   for (std::size_t i = 4; i < righe.size(); ++i) {
     if (righe[i].compare(0, 5, "Radio") == 0) {
       radio = true;
       if (i + 3 >= righe.size())
-        return Rifiutato(Rifiuto("File Digiquest troncato nell'intestazione dei canali radio alla riga", i + 1));
+        return Rifiutato(
+            Rifiuto("File Digiquest troncato nell'intestazione dei canali radio alla riga", i + 1));
       i += 4;
       if (i >= righe.size()) break;  // the radio header ends the file: no radio channels
     }

@@ -1,8 +1,8 @@
 #include "staging/Staging.h"
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "data/Numeri.h"

@@ -51,7 +51,8 @@ std::string Unisci(const std::vector<std::string>& righe, std::string_view fine)
 }
 
 std::vector<std::string> ListaSDXRealistica(int n) {
-  static const char* const frequenzeA[] = {"10719", "10758", "11054", "11766", "11804", "12111", "12476", "12597"};
+  static const char* const frequenzeA[] = {"10719", "10758", "11054", "11766",
+                                           "11804", "12111", "12476", "12597"};
   static const char* const frequenzeB[] = {"11223", "11362", "11538", "12552"};
   static const char* const codici[] = {"____", "IRDT", "MGRD", "NAGV", "BCRT", "VICS", "CONX", "MGVA"};
   std::vector<std::string> righe;
@@ -88,7 +89,8 @@ std::string RigaSatHyundai(int id, std::string_view nome) {
   return r + "\"" + std::string(nome) + "\"";
 }
 
-std::string RigaTpHyundai(int id, int sat, std::string_view mhz, std::string_view sr, char pol, std::string_view nome) {
+std::string RigaTpHyundai(int id, int sat, std::string_view mhz, std::string_view sr, char pol,
+                          std::string_view nome) {
   std::string r(36, ' ');
   const std::string i = std::to_string(id), s = std::to_string(sat);
   Metti(r, 4 - i.size(), i, 3);
@@ -99,7 +101,8 @@ std::string RigaTpHyundai(int id, int sat, std::string_view mhz, std::string_vie
   return r + "\"" + std::string(nome) + "\"";
 }
 
-std::string RigaCanaleHyundai(int n, int tp, std::string_view sid, std::string_view tipo, std::string_view nome) {
+std::string RigaCanaleHyundai(int n, int tp, std::string_view sid, std::string_view tipo,
+                              std::string_view nome) {
   std::string r(39, ' ');
   const std::string c = std::to_string(n), t = std::to_string(tp);
   Metti(r, 5 - std::min<std::size_t>(c.size(), 4), c, 4);
@@ -124,9 +127,9 @@ std::string FileHyundai(const std::vector<std::string>& satelliti, const std::ve
   return Unisci(r, fine);
 }
 
-std::string RigaDigiquest(std::string_view nome, std::string_view mhz, std::string_view pol, std::string_view sr,
-                          std::string_view sat, std::string_view sid, std::string_view vpid, std::string_view apid,
-                          std::string_view pcr) {
+std::string RigaDigiquest(std::string_view nome, std::string_view mhz, std::string_view pol,
+                          std::string_view sr, std::string_view sat, std::string_view sid,
+                          std::string_view vpid, std::string_view apid, std::string_view pcr) {
   std::string r = "1";
   for (std::string_view f : {nome, mhz, pol, sr, sat, sid, vpid, apid, pcr}) {
     r += '\t';
@@ -137,7 +140,8 @@ std::string RigaDigiquest(std::string_view nome, std::string_view mhz, std::stri
 
 std::string FileDigiquest(const std::vector<std::string>& tv, const std::vector<std::string>& radio,
                           std::string_view fine) {
-  std::vector<std::string> r = {"Channel list", "Version 2", "", "No\tName\tFreq\tPol\tSR\tSat\tSID\tVPID\tAPID\tPCR"};
+  std::vector<std::string> r = {"Channel list", "Version 2", "",
+                                "No\tName\tFreq\tPol\tSR\tSat\tSID\tVPID\tAPID\tPCR"};
   r.insert(r.end(), tv.begin(), tv.end());
   if (!radio.empty()) {
     r.push_back("Radio channels");
@@ -160,7 +164,8 @@ std::unique_ptr<Dati> DatiConImpostazioni(int layout) {
 }
 
 std::string FileCorpus(const std::string& cartella, const std::string& nome) {
-  const auto p = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "corpus" / cartella / nome;
+  const auto p =
+      std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "corpus" / cartella / nome;
   std::ifstream f(p, std::ios::binary);
   std::ostringstream s;
   s << f.rdbuf();

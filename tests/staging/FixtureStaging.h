@@ -41,16 +41,18 @@ std::vector<std::string> ListaSDXRealistica(int n = 300);
 std::string FileHyundai(const std::vector<std::string>& satelliti, const std::vector<std::string>& tp,
                         const std::vector<std::string>& canali, std::string_view fine = "\r\n");
 std::string RigaSatHyundai(int id, std::string_view nome);
-std::string RigaTpHyundai(int id, int sat, std::string_view mhz, std::string_view sr, char pol, std::string_view nome);
-std::string RigaCanaleHyundai(int n, int tp, std::string_view sid, std::string_view tipo, std::string_view nome);
+std::string RigaTpHyundai(int id, int sat, std::string_view mhz, std::string_view sr, char pol,
+                          std::string_view nome);
+std::string RigaCanaleHyundai(int n, int tp, std::string_view sid, std::string_view tipo,
+                              std::string_view nome);
 
 // Digiquest file: 4 header lines, TV lines, then (when `radio` is not empty) "Radio", 3 lines and
 // the radio lines.
 std::string FileDigiquest(const std::vector<std::string>& tv, const std::vector<std::string>& radio,
                           std::string_view fine = "\r\n");
-std::string RigaDigiquest(std::string_view nome, std::string_view mhz, std::string_view pol, std::string_view sr,
-                          std::string_view sat, std::string_view sid, std::string_view vpid, std::string_view apid,
-                          std::string_view pcr);
+std::string RigaDigiquest(std::string_view nome, std::string_view mhz, std::string_view pol,
+                          std::string_view sr, std::string_view sat, std::string_view sid,
+                          std::string_view vpid, std::string_view apid, std::string_view pcr);
 
 // Tables with the program's SR.INI and Bouquets.txt read, layout 2.
 std::unique_ptr<Dati> DatiConImpostazioni(int layout = 2);

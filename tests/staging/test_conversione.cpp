@@ -89,13 +89,16 @@ TEST(ConvertiSDX, TransponderSearchCases) {
     std::function<void(const Dati&)> verifica;
   };
   const std::vector<Caso> casi = {
-      {"11748 matches 11746", [](Dati& d) { d.Transponder[3].Record = TransponderMHz(11746, true, 0); }, 3, nullptr},
+      {"11748 matches 11746", [](Dati& d) { d.Transponder[3].Record = TransponderMHz(11746, true, 0); }, 3,
+       nullptr},
       {"11745 is 3 MHz away: new slot",
        [](Dati& d) { d.Transponder[2].Record = TransponderMHz(11745, true, 0); }, 1, nullptr},
-      {"11751 is 3 MHz away above", [](Dati& d) { d.Transponder[1].Record = TransponderMHz(11751, true, 0); }, 2,
+      {"11751 is 3 MHz away above", [](Dati& d) { d.Transponder[1].Record = TransponderMHz(11751, true, 0); },
+       2, nullptr},
+      {"other polarisation", [](Dati& d) { d.Transponder[1].Record = TransponderMHz(11748, false, 0); }, 2,
        nullptr},
-      {"other polarisation", [](Dati& d) { d.Transponder[1].Record = TransponderMHz(11748, false, 0); }, 2, nullptr},
-      {"other satellite", [](Dati& d) { d.Transponder[1].Record = TransponderMHz(11748, true, 1); }, 2, nullptr},
+      {"other satellite", [](Dati& d) { d.Transponder[1].Record = TransponderMHz(11748, true, 1); }, 2,
+       nullptr},
       {"lower of two matches",
        [](Dati& d) {
          d.Transponder[5].Record = TransponderMHz(11749, true, 0);
@@ -145,8 +148,12 @@ TEST(ConvertiSDX, SymbolRateAndFecCodes) {
     const char* fec;
     int codiceSR, codiceFEC;
   };
-  for (const Caso& c : std::vector<Caso>{{"30000", "1", 1, 0}, {"22000", "2", 2, 1}, {"12345", "5", 0, 3},
-                                         {"03255", "7", 15, 4}, {"27500", "0", 0, 5}, {"27500", " ", 0, 5}}) {
+  for (const Caso& c : std::vector<Caso>{{"30000", "1", 1, 0},
+                                         {"22000", "2", 2, 1},
+                                         {"12345", "5", 0, 3},
+                                         {"03255", "7", 15, 4},
+                                         {"27500", "0", 0, 5},
+                                         {"27500", " ", 0, 5}}) {
     auto d = Vuoti();
     d->RecordSDX[1] = Rec("11766");
     d->RecordSDX[1].SetSR(c.sr);
@@ -171,11 +178,26 @@ TEST(ConvertiSDX, EmptyingAndRefusals) {
       {"frequency text", [](DatiSDX& r) { r.SetFrequenza("abc"); }, EsitoConversione::Svuotato},
       {"empty record", [](DatiSDX& r) { r.SetNome(std::string(20, '\0')); }, EsitoConversione::Svuotato},
       {"blank name", [](DatiSDX& r) { r.SetNome(""); }, EsitoConversione::Svuotato},
-      {"C band", [](DatiSDX& r) { r.SetFrequenza("3800"); r.SetBanda(0); }, EsitoConversione::Rifiutato},
+      {"C band",
+       [](DatiSDX& r) {
+         r.SetFrequenza("3800");
+         r.SetBanda(0);
+       },
+       EsitoConversione::Rifiutato},
       {"9750 marked high band", [](DatiSDX& r) { r.SetFrequenza("9750"); }, EsitoConversione::Rifiutato},
       {"at the oscillator", [](DatiSDX& r) { r.SetFrequenza("10600"); }, EsitoConversione::Rifiutato},
-      {"too far above", [](DatiSDX& r) { r.SetFrequenza("12748"); r.SetBanda(0); }, EsitoConversione::Rifiutato},
-      {"just inside", [](DatiSDX& r) { r.SetFrequenza("11897"); r.SetBanda(0); }, EsitoConversione::Convertito},
+      {"too far above",
+       [](DatiSDX& r) {
+         r.SetFrequenza("12748");
+         r.SetBanda(0);
+       },
+       EsitoConversione::Rifiutato},
+      {"just inside",
+       [](DatiSDX& r) {
+         r.SetFrequenza("11897");
+         r.SetBanda(0);
+       },
+       EsitoConversione::Convertito},
       {"PID 65536", [](DatiSDX& r) { r.SetVPID("65536"); }, EsitoConversione::Rifiutato},
       {"negative SID", [](DatiSDX& r) { r.SetSID("-1"); }, EsitoConversione::Rifiutato},
       {"PCR 99999", [](DatiSDX& r) { r.SetPCR("99999"); }, EsitoConversione::Rifiutato},
@@ -232,9 +254,10 @@ TEST(ConvertiSDX, NoFreeTransponderWarnsOncePerRun) {
   EXPECT_EQ(d->Canali[2].Transponder(), 2);
   EXPECT_EQ(d->RecordSDX[2].SlotTransponder(), 2);
   EXPECT_EQ(d->Transponder[2].Record, prima);
-  EXPECT_EQ(conto.Messaggi(), (std::vector<std::string>{
-                                  "Superato il numero di transponders gestibili  2\ncollego i canali restanti sul "
-                                  "transponder  2\n Posizione canale SDX  1"}));
+  EXPECT_EQ(conto.Messaggi(),
+            (std::vector<std::string>{
+                "Superato il numero di transponders gestibili  2\ncollego i canali restanti sul "
+                "transponder  2\n Posizione canale SDX  1"}));
 }
 
 TEST(ConvertiTuttiSDX, RecordIIntoSlotIWithRefusedSlotsEmptied) {

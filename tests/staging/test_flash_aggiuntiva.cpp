@@ -16,7 +16,8 @@ std::string T(const std::string& s) { return TrimDestra(s); }
 
 // Second image: channels 1..8 in a TCS of 20 records, five transponders.
 //  1 TV on tp 1 (sat A)   2 radio on tp 2 (sat A)   3 empty   4 service on tp 3 (sat B)
-//  5 TV with VPID 0 on tp 4 (SR code 17)   6 TV on tp 200 (beyond the table)   7 empty   8 radio on tp 5 (sat B)
+//  5 TV with VPID 0 on tp 4 (SR code 17)   6 TV on tp 200 (beyond the table)   7 empty   8 radio on tp 5 (sat
+//  B)
 std::string Immagine(bool conTPT = true) {
   std::vector<RecordCanale> c = {Canale("TV UNO", 1, 101, 501, 601, 0x44),
                                  Canale("RADIO UNO", 2, 102, 65535, 602),
@@ -26,11 +27,10 @@ std::string Immagine(bool conTPT = true) {
                                  Canale("SENZA TP", 200, 105, 505, 605),
                                  RecordCanale{},
                                  Canale("RADIO B", 5, 106, 65535, 606)};
-  std::vector<RecordTransponder> tp = {TransponderMHz(11766, true, 0, 7, 318, 1, 5),
-                                       TransponderMHz(10719, false, 0, 8, 318, 2, 0),
-                                       TransponderMHz(12552, true, 1, 9, 1, 0, 4),
-                                       TransponderMHz(11804, false, 0, 10, 318, 17, 3),
-                                       TransponderMHz(11362, true, 1, 11, 1, 0, 1)};
+  std::vector<RecordTransponder> tp = {
+      TransponderMHz(11766, true, 0, 7, 318, 1, 5), TransponderMHz(10719, false, 0, 8, 318, 2, 0),
+      TransponderMHz(12552, true, 1, 9, 1, 0, 4), TransponderMHz(11804, false, 0, 10, 318, 17, 3),
+      TransponderMHz(11362, true, 1, 11, 1, 0, 1)};
   ImageBuilder b;
   b.TCS(1, 256, c, 20);
   if (conTPT) b.TPT(2, 256, tp, 5);
@@ -50,8 +50,8 @@ TEST(ImportaFlashAggiuntiva, EveryChannelSlotWithItsTransponder) {
   auto d = DatiConImpostazioni();
   const auto e = ImportaFlashAggiuntiva(*d, Immagine(), {});
   ASSERT_TRUE(e.Letto) << e.Errore;
-  EXPECT_EQ(Nomi(e), (std::vector<std::string>{"TV UNO", "RADIO UNO", "-", "SERVIZIO", "VIDEO ZERO", "SENZA TP", "-",
-                                               "RADIO B"}));
+  EXPECT_EQ(Nomi(e), (std::vector<std::string>{"TV UNO", "RADIO UNO", "-", "SERVIZIO", "VIDEO ZERO",
+                                               "SENZA TP", "-", "RADIO B"}));
   const auto& r = e.Tabella.Record;
   EXPECT_EQ(r[1].Nome(), Fisso("TV UNO", 20));
   EXPECT_EQ(r[1].Tipo(), "T");
@@ -75,8 +75,8 @@ TEST(ImportaFlashAggiuntiva, EveryChannelSlotWithItsTransponder) {
   EXPECT_EQ(r[4].Tipo(), "S");
   EXPECT_EQ(r[4].Satellite(), 1);
   EXPECT_EQ(r[4].FEC(), "7");
-  EXPECT_EQ(r[5].Tipo(), "T");  // VPID 0 counts as television
-  EXPECT_EQ(T(r[5].SR()), "");  // code 17: no rate
+  EXPECT_EQ(r[5].Tipo(), "T");          // VPID 0 counts as television
+  EXPECT_EQ(T(r[5].SR()), "");          // code 17: no rate
   EXPECT_EQ(T(r[6].Frequenza()), "0");  // transponder 200: none
   EXPECT_EQ(T(r[6].TID()), "0");
   EXPECT_EQ(r[6].Bouquet(), std::string(20, '\0'));
@@ -100,19 +100,26 @@ TEST(ImportaFlashAggiuntiva, OptionCombinations) {
     return o;
   };
   const std::vector<Caso> casi = {
-      {"drop empty slots", Op(-1, 3, false, true, false),
+      {"drop empty slots",
+       Op(-1, 3, false, true, false),
        {"TV UNO", "RADIO UNO", "SERVIZIO", "VIDEO ZERO", "SENZA TP", "RADIO B"}},
-      {"empty slots kept as empty records", Op(-1, 3, true, true, false),
+      {"empty slots kept as empty records",
+       Op(-1, 3, true, true, false),
        {"TV UNO", "RADIO UNO", "-", "SERVIZIO", "VIDEO ZERO", "SENZA TP", "-", "RADIO B"}},
-      {"only TV: empty slots read VPID 0", Op(-1, 1, false, false, false), {"TV UNO", "-", "VIDEO ZERO", "SENZA TP"}},
+      {"only TV: empty slots read VPID 0",
+       Op(-1, 1, false, false, false),
+       {"TV UNO", "-", "VIDEO ZERO", "SENZA TP"}},
       {"only radio: VPID 0 is television", Op(-1, 2, false, false, false), {"RADIO UNO", "RADIO B"}},
-      {"only radio, numbering kept", Op(-1, 2, true, false, false),
+      {"only radio, numbering kept",
+       Op(-1, 2, true, false, false),
        {"-", "RADIO UNO", "-", "-", "-", "-", "-", "RADIO B"}},
       {"satellite B", Op(1, 3, false, false, false), {"SERVIZIO", "RADIO B"}},
-      {"satellite A without service", Op(0, 3, false, true, true),
+      {"satellite A without service",
+       Op(0, 3, false, true, true),
        {"TV UNO", "RADIO UNO", "VIDEO ZERO", "SENZA TP"}},
       {"satellite C", Op(2, 3, false, false, false), {}},
-      {"no service", Op(-1, 3, false, false, true),
+      {"no service",
+       Op(-1, 3, false, false, true),
        {"TV UNO", "RADIO UNO", "-", "VIDEO ZERO", "SENZA TP", "-", "RADIO B"}},
   };
   auto d = DatiConImpostazioni();
@@ -132,8 +139,8 @@ TEST(ImportaFlashAggiuntiva, OnlyChannelsMissingFromTheList) {
   auto d = DatiConImpostazioni();
   d->Transponder[1].Record = TransponderMHz(11000, true, 0);
   d->Transponder[2].Record = TransponderMHz(11000, true, 1);
-  d->Canali[1] = Canale("STESSO SID", 1, 101, 900, 901);    // drops image TV 1 (SID 101, sat A)
-  d->Canali[2] = Canale("ALTRO SAT", 2, 104, 900, 902);     // SID 104 on B: keeps image channel 5
+  d->Canali[1] = Canale("STESSO SID", 1, 101, 900, 901);     // drops image TV 1 (SID 101, sat A)
+  d->Canali[2] = Canale("ALTRO SAT", 2, 104, 900, 902);      // SID 104 on B: keeps image channel 5
   d->Canali[4] = Canale("STESSO APID", 1, 999, 65535, 602);  // drops image radio 2 by APID
   d->Canali[6] = Canale("TP FUORI", 255, 105, 1, 2);         // satellite 0: drops image channel 6
   OpzioniFlashAggiuntiva o;

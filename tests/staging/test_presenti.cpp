@@ -32,12 +32,12 @@ TEST(CanaleGiaPresente, ComparesByKindAndSatelliteAndMarksEveryMatch) {
   p.Aggiungi({100, 300, 1, 2});  // same SID on another satellite
   p.Aggiungi({100, 400, 0, 3});  // same SID, same satellite: marked with entry 1
   p.Aggiungi({-9, -9, 0, 4});
-  EXPECT_FALSE(p.CanaleGiaPresente(200, 100, 0, true));   // TV: by SID only
+  EXPECT_FALSE(p.CanaleGiaPresente(200, 100, 0, true));  // TV: by SID only
   EXPECT_TRUE(p.CanaleGiaPresente(100, 1, 0, true));
   EXPECT_EQ(p.Voci()[1].Canale, 0);
   EXPECT_EQ(p.Voci()[2].Canale, 2);
   EXPECT_EQ(p.Voci()[3].Canale, 0);
-  EXPECT_TRUE(p.CanaleGiaPresente(100, 1, 0, true));  // a marked entry still matches
+  EXPECT_TRUE(p.CanaleGiaPresente(100, 1, 0, true));   // a marked entry still matches
   EXPECT_TRUE(p.CanaleGiaPresente(7, 300, 1, false));  // radio: by APID only
   EXPECT_EQ(p.Voci()[2].Canale, 0);
   EXPECT_FALSE(p.CanaleGiaPresente(-9, -9, 0, true));

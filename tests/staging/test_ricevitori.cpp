@@ -15,19 +15,20 @@ using namespace prova;
 std::string T(const std::string& s) { return TrimDestra(s); }
 
 std::string HyundaiDiProva(std::string_view fine = "\r\n") {
-  return FileHyundai({RigaSatHyundai(1, "HotBird"), RigaSatHyundai(2, "Astra"), RigaSatHyundai(3, "HOTBIRD"),
-                      "#  4     \"commented\"", " 5     \"USER SAT\""},
-                     {RigaTpHyundai(1, 1, "11766", "27500", 'H', "Pacchetto Uno"),
-                      RigaTpHyundai(2, 1, "10719", "22000", 'V', "Secondo"),
-                      RigaTpHyundai(3, 2, "12552", "22000", 'H', "Astra 1"),
-                      RigaTpHyundai(4, 3, "11700", "27500", 'V', "Hot maiuscolo"),
-                      RigaTpHyundai(5, 1, "9750", "27500", 'V', "Basso")},
-                     {RigaCanaleHyundai(1, 1, "1A2B", "TV", "RAI UNO"), RigaCanaleHyundai(2, 1, "00FF", "RD", "RADIO UNO"),
-                      RigaCanaleHyundai(3, 2, "ff00", "TV", "MINUSCOLO"), RigaCanaleHyundai(4, 3, "12G4", "TV", "NON ESA"),
-                      RigaCanaleHyundai(5, 4, "0001", "TV", "HOT"), RigaCanaleHyundai(6, 9, "0002", "TV", "SENZA TP"),
-                      RigaCanaleHyundai(7, 5, "0003", "TV", "BASSO"),
-                      RigaCanaleHyundai(8, 1, "0004", "TV", "UN NOME DI CANALE PIU LUNGO\" e altro\"")},
-                     fine);
+  return FileHyundai(
+      {RigaSatHyundai(1, "HotBird"), RigaSatHyundai(2, "Astra"), RigaSatHyundai(3, "HOTBIRD"),
+       "#  4     \"commented\"", " 5     \"USER SAT\""},
+      {RigaTpHyundai(1, 1, "11766", "27500", 'H', "Pacchetto Uno"),
+       RigaTpHyundai(2, 1, "10719", "22000", 'V', "Secondo"),
+       RigaTpHyundai(3, 2, "12552", "22000", 'H', "Astra 1"),
+       RigaTpHyundai(4, 3, "11700", "27500", 'V', "Hot maiuscolo"),
+       RigaTpHyundai(5, 1, "9750", "27500", 'V', "Basso")},
+      {RigaCanaleHyundai(1, 1, "1A2B", "TV", "RAI UNO"), RigaCanaleHyundai(2, 1, "00FF", "RD", "RADIO UNO"),
+       RigaCanaleHyundai(3, 2, "ff00", "TV", "MINUSCOLO"), RigaCanaleHyundai(4, 3, "12G4", "TV", "NON ESA"),
+       RigaCanaleHyundai(5, 4, "0001", "TV", "HOT"), RigaCanaleHyundai(6, 9, "0002", "TV", "SENZA TP"),
+       RigaCanaleHyundai(7, 5, "0003", "TV", "BASSO"),
+       RigaCanaleHyundai(8, 1, "0004", "TV", "UN NOME DI CANALE PIU LUNGO\" e altro\"")},
+      fine);
 }
 
 TEST(LeggiFileHyundai, ReadsEveryChannelWithItsTransponder) {
@@ -74,7 +75,8 @@ TEST(LeggiFileHyundai, EveryLineEndReadsTheSame) {
     ASSERT_TRUE(e.Letto);
     ASSERT_EQ(e.Tabella.Num, crlf.Tabella.Num);
     for (int i = 1; i <= e.Tabella.Num; ++i)
-      EXPECT_EQ(e.Tabella.Record[static_cast<std::size_t>(i)], crlf.Tabella.Record[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(e.Tabella.Record[static_cast<std::size_t>(i)],
+                crlf.Tabella.Record[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -104,7 +106,9 @@ void ImportaSalvaRicarica(Dati& d, const EsitoLetturaSDX& letto, int attesi, int
   for (int i = 1; i <= SlotCanali; ++i)
     ASSERT_EQ(r->Canali[static_cast<std::size_t>(i)], d.Canali[static_cast<std::size_t>(i)]) << i;
   for (int t = 1; t <= SlotTransponder; ++t)
-    ASSERT_EQ(r->Transponder[static_cast<std::size_t>(t)].Record, d.Transponder[static_cast<std::size_t>(t)].Record) << t;
+    ASSERT_EQ(r->Transponder[static_cast<std::size_t>(t)].Record,
+              d.Transponder[static_cast<std::size_t>(t)].Record)
+        << t;
 }
 
 TEST(LeggiFileHyundai, ImportedSavedAndReloaded) {
@@ -154,9 +158,10 @@ TEST(LeggiFileHyundai, BrokenFilesAreRefusedWithTheirMessage) {
 
 TEST(LeggiFileHyundai, MoreChannelsThanTheListHoldsAreRefused) {
   std::vector<std::string> canali;
-  for (int i = 1; i <= 4001; ++i) canali.push_back(RigaCanaleHyundai(i, 1, "0001", "TV", "C" + std::to_string(i)));
-  const std::string file = FileHyundai({RigaSatHyundai(1, "HotBird")}, {RigaTpHyundai(1, 1, "11766", "27500", 'H', "X")},
-                                       canali);
+  for (int i = 1; i <= 4001; ++i)
+    canali.push_back(RigaCanaleHyundai(i, 1, "0001", "TV", "C" + std::to_string(i)));
+  const std::string file =
+      FileHyundai({RigaSatHyundai(1, "HotBird")}, {RigaTpHyundai(1, 1, "11766", "27500", 'H', "X")}, canali);
   auto d = DatiConImpostazioni(2);
   auto e = LeggiFileHyundai(*d, file);
   EXPECT_FALSE(e.Letto);
@@ -168,7 +173,7 @@ TEST(LeggiFileHyundai, MoreChannelsThanTheListHoldsAreRefused) {
   EXPECT_EQ(e.Errore, "Il file contiene 1000 canali, la lista ne pu\xF2 contenere 999");
   canali.resize(999);
   EXPECT_TRUE(LeggiFileHyundai(*uno, FileHyundai({RigaSatHyundai(1, "HotBird")},
-                                                  {RigaTpHyundai(1, 1, "11766", "27500", 'H', "X")}, canali))
+                                                 {RigaTpHyundai(1, 1, "11766", "27500", 'H', "X")}, canali))
                   .Letto);
 }
 
@@ -177,9 +182,10 @@ std::string DigiquestDiProva(std::string_view fine = "\r\n") {
       {RigaDigiquest("RAI UNO", "11766", "H", "27500", "HOTBIRD 13E", "3401", "512", "650", "512"),
        RigaDigiquest("MISTO", "10719", "V", "27500", "Hot Bird", "3402", "513", "651", "513"),
        RigaDigiquest("ALTO", "12750", "H", "27500", "HOTBIRD", "3403", "514", "652", "514"),
-       RigaDigiquest("QUATTRO CIFRE", "9750", "V", "27500", "HOTBIRD", "3404", "515", "653", "515"),
-       "", "1\tPOCHI CAMPI\t12749\tV\t27500\tASTRA\t3405",
-       RigaDigiquest("TROPPI", "11700", "V", "27500", "ASTRA", "3406", "1234567", "", "99") + "\tresto\taltro"},
+       RigaDigiquest("QUATTRO CIFRE", "9750", "V", "27500", "HOTBIRD", "3404", "515", "653", "515"), "",
+       "1\tPOCHI CAMPI\t12749\tV\t27500\tASTRA\t3405",
+       RigaDigiquest("TROPPI", "11700", "V", "27500", "ASTRA", "3406", "1234567", "", "99") +
+           "\tresto\taltro"},
       {RigaDigiquest("RADIO UNO", "11766", "H", "27500", "HOTBIRD", "3410", "65535", "700", "700"), "   ",
        RigaDigiquest("RADIO DUE", "11804", "H", "27500", "HOTBIRD", "3411", "65535", "701", "0")},
       fine);
@@ -227,7 +233,8 @@ TEST(LeggiFileDigiquest, EveryLineEndReadsTheSame) {
     const auto e = LeggiFileDigiquest(*d, DigiquestDiProva(fine));
     ASSERT_EQ(e.Tabella.Num, crlf.Tabella.Num);
     for (int i = 1; i <= e.Tabella.Num; ++i)
-      EXPECT_EQ(e.Tabella.Record[static_cast<std::size_t>(i)], crlf.Tabella.Record[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(e.Tabella.Record[static_cast<std::size_t>(i)],
+                crlf.Tabella.Record[static_cast<std::size_t>(i)]);
   }
 }
 
@@ -266,8 +273,11 @@ TEST(LeggiFileDigiquest, BrokenFilesAreRefusedOrBounded) {
     const char* nome;
     int record;
   };
-  for (const Letto& l : std::vector<Letto>{{"solo_intestazione.txt", 0}, {"numeri_enormi.txt", 2},
-                                           {"non_ascii.txt", 2}, {"rumore.txt", -1}, {"radio_vuoto.txt", 1}}) {
+  for (const Letto& l : std::vector<Letto>{{"solo_intestazione.txt", 0},
+                                           {"numeri_enormi.txt", 2},
+                                           {"non_ascii.txt", 2},
+                                           {"rumore.txt", -1},
+                                           {"radio_vuoto.txt", 1}}) {
     SCOPED_TRACE(l.nome);
     const auto e = LeggiFileDigiquest(*d, FileCorpus("digiquest", l.nome));
     ASSERT_TRUE(e.Letto) << e.Errore;
@@ -288,7 +298,8 @@ TEST(LeggiFileDigiquest, BrokenFilesAreRefusedOrBounded) {
 TEST(LeggiFileDigiquest, MoreChannelsThanTheListHoldsAreRefused) {
   std::vector<std::string> tv;
   for (int i = 0; i < 4001; ++i)
-    tv.push_back(RigaDigiquest("C" + std::to_string(i), "11766", "H", "27500", "HOTBIRD", "1", "2", "3", "4"));
+    tv.push_back(
+        RigaDigiquest("C" + std::to_string(i), "11766", "H", "27500", "HOTBIRD", "1", "2", "3", "4"));
   auto d = DatiConImpostazioni();
   const auto e = LeggiFileDigiquest(*d, FileDigiquest(tv, {}));
   EXPECT_FALSE(e.Letto);

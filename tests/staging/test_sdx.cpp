@@ -84,17 +84,56 @@ TEST(LeggiFileSDX, FiltersByLine) {
       {"TV without MPG2", [](LineaSDX& l, OpzioniSDX&) { l.Mpg2 = "MPG4"; }, false},
       {"TV video PID 0", [](LineaSDX& l, OpzioniSDX&) { l.VPID = "0000"; }, false},
       {"radio", [](LineaSDX& l, OpzioniSDX&) { l.Tipo = 'R'; }, true},
-      {"radio unchecked", [](LineaSDX& l, OpzioniSDX& o) { l.Tipo = 'R'; o.Radio = false; }, false},
-      {"radio audio PID 0", [](LineaSDX& l, OpzioniSDX&) { l.Tipo = 'R'; l.APID = "0"; }, false},
-      {"data without MPG2 or PIDs", [](LineaSDX& l, OpzioniSDX&) { l.Tipo = 'D'; l.Mpg2 = ""; l.VPID = l.APID = ""; }, true},
-      {"data unchecked", [](LineaSDX& l, OpzioniSDX& o) { l.Tipo = 'D'; o.Servizio = false; }, false},
+      {"radio unchecked",
+       [](LineaSDX& l, OpzioniSDX& o) {
+         l.Tipo = 'R';
+         o.Radio = false;
+       },
+       false},
+      {"radio audio PID 0",
+       [](LineaSDX& l, OpzioniSDX&) {
+         l.Tipo = 'R';
+         l.APID = "0";
+       },
+       false},
+      {"data without MPG2 or PIDs",
+       [](LineaSDX& l, OpzioniSDX&) {
+         l.Tipo = 'D';
+         l.Mpg2 = "";
+         l.VPID = l.APID = "";
+       },
+       true},
+      {"data unchecked",
+       [](LineaSDX& l, OpzioniSDX& o) {
+         l.Tipo = 'D';
+         o.Servizio = false;
+       },
+       false},
       {"other type letter", [](LineaSDX& l, OpzioniSDX&) { l.Tipo = 't'; }, false},
       {"TID 0", [](LineaSDX& l, OpzioniSDX&) { l.TID = "00000"; }, false},
       {"NID blank", [](LineaSDX& l, OpzioniSDX&) { l.NID = ""; }, false},
       {"SID 0", [](LineaSDX& l, OpzioniSDX&) { l.SID = "0"; }, false},
-      {"code chosen", [](LineaSDX& l, OpzioniSDX& o) { l.Codice = "IRDT"; o.Tutte = false; o.Codici = {"NAGV", "IRDT"}; }, true},
-      {"code not chosen", [](LineaSDX& l, OpzioniSDX& o) { l.Codice = "MGRD"; o.Tutte = false; o.Codici = {"IRDT"}; }, false},
-      {"short line, empty code chosen", [](LineaSDX& l, OpzioniSDX& o) { l.Lunghezza = 105; o.Tutte = false; o.Codici = {""}; }, true},
+      {"code chosen",
+       [](LineaSDX& l, OpzioniSDX& o) {
+         l.Codice = "IRDT";
+         o.Tutte = false;
+         o.Codici = {"NAGV", "IRDT"};
+       },
+       true},
+      {"code not chosen",
+       [](LineaSDX& l, OpzioniSDX& o) {
+         l.Codice = "MGRD";
+         o.Tutte = false;
+         o.Codici = {"IRDT"};
+       },
+       false},
+      {"short line, empty code chosen",
+       [](LineaSDX& l, OpzioniSDX& o) {
+         l.Lunghezza = 105;
+         o.Tutte = false;
+         o.Codici = {""};
+       },
+       true},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
@@ -201,7 +240,9 @@ TEST(LeggiFileSDX, EveryLineEndReadsTheSame) {
     const auto e = LeggiFileSDX(*d, file, Tutto());
     ASSERT_EQ(e.Tabella.Num, crlf.Tabella.Num);
     for (int i = 1; i <= e.Tabella.Num; ++i)
-      ASSERT_EQ(e.Tabella.Record[static_cast<std::size_t>(i)], crlf.Tabella.Record[static_cast<std::size_t>(i)]) << i;
+      ASSERT_EQ(e.Tabella.Record[static_cast<std::size_t>(i)],
+                crlf.Tabella.Record[static_cast<std::size_t>(i)])
+          << i;
   }
 }
 
@@ -293,7 +334,8 @@ TEST(LeggiFileSDX, BrokenFilesAreBounded) {
   EXPECT_EQ(LeggiFileSDX(*d, FileCorpus("sdx", "senza_fine_riga.sdx"), Tutto()).Tabella.Num, 1);
   const auto miste = LeggiFileSDX(*d, FileCorpus("sdx", "fini_miste.sdx"), Tutto());
   ASSERT_EQ(miste.Tabella.Num, 5);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(T(miste.Tabella.Record[static_cast<std::size_t>(i)].SID()), std::to_string(i));
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(T(miste.Tabella.Record[static_cast<std::size_t>(i)].SID()), std::to_string(i));
 }
 
 TEST(LeggiFileSDX, EmptyFileKeepsTheSatelliteName) {
@@ -308,8 +350,9 @@ TEST(LeggiFileSDX, EmptyFileKeepsTheSatelliteName) {
 
 // A list of channels to test presence against: slot, name, transponder, SID, VPID, APID.
 void Metti(Dati& d, int slot, const std::string& nome, int tp, int sid, int vpid, int apid) {
-  d.Canali[static_cast<std::size_t>(slot)] = Canale(nome, tp, static_cast<std::uint16_t>(sid),
-                                                    static_cast<std::uint16_t>(vpid), static_cast<std::uint16_t>(apid));
+  d.Canali[static_cast<std::size_t>(slot)] =
+      Canale(nome, tp, static_cast<std::uint16_t>(sid), static_cast<std::uint16_t>(vpid),
+             static_cast<std::uint16_t>(apid));
 }
 
 TEST(LeggiFileSDX, OnlyMissingAndTheMissingList) {
