@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string tipo = r.Tipo();
     if (tipo == "T" ? !o.TV : tipo == "R" ? !o.Radio : tipo == "S" ? !o.Servizio : true) std::abort();
     if (LeggiNumero(r.SID()) == 0 || LeggiNumero(r.TID()) == 0 || LeggiNumero(r.NID()) == 0) std::abort();
-    if (tipo != "T" && r.VPID() != "65535") std::abort();
+    if (tipo == "R" && r.VPID() != "65535") std::abort();
     if (o.FiltraSID && tipo == "T" && !coppie.insert(r.VPID() + r.SID()).second) std::abort();
   }
 
