@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "data/Codec.h"
 #include "data/Numeri.h"
@@ -49,6 +50,46 @@ EsitoConversione Leggi(const Dati& d, int n, Valori& v) {
   return EsitoConversione::Convertito;
 }
 
+// The transponder search of a run of conversions: the lowest non-empty slot of each
+// (frequency, satellite, polarisation) and the first empty slot, kept up to date as the run
+// creates transponders (a run only fills slots), so each search costs the same whatever the
+// table holds.
+class IndiceTransponder {
+ public:
+  explicit IndiceTransponder(const Dati& d) : ultimo_(std::clamp<int>(d.NumTransponder, 0, SlotTransponder)) {
+    for (int t = 1; t <= ultimo_; ++t) Aggiungi(d, t);
+  }
+  int Trova(int fw, int satellite, int pol) const {
+    int migliore = 0;
+    for (int r = fw - 2; r <= fw + 2; ++r) {
+      const auto it = slot_.find(Chiave(r, satellite, pol));
+      if (it != slot_.end() && (migliore == 0 || it->second < migliore)) migliore = it->second;
+    }
+    return migliore;
+  }
+  int Libero(const Dati& d) {
+    while (libero_ <= ultimo_ && !d.Transponder[static_cast<std::size_t>(libero_)].Record.Vuoto()) ++libero_;
+    return libero_ <= ultimo_ ? libero_ : 0;
+  }
+  void Aggiungi(const Dati& d, int t) {
+    const RecordTransponder& tp = d.Transponder[static_cast<std::size_t>(t)].Record;
+    const std::int32_t f = CalcolaFrequenza(tp);
+    if (f == 0) return;
+    auto [it, nuovo] = slot_.try_emplace(Chiave(f, tp.Satellite(), tp.Orizzontale() ? 1 : 0), t);
+    if (!nuovo && t < it->second) it->second = t;
+  }
+
+ private:
+  static std::int64_t Chiave(std::int64_t mhz, int satellite, int pol) {
+    return (mhz * 64 + satellite) * 2 + pol;
+  }
+  int ultimo_;
+  int libero_ = 1;
+  std::unordered_map<std::int64_t, int> slot_;
+};
+
+RisultatoConversione Converti(Dati& d, int n, int Canale, ContoConversione& conto, IndiceTransponder* indice);
+
 }  // namespace
 
 std::vector<std::string> ContoConversione::Messaggi() const {
@@ -65,6 +106,13 @@ EsitoConversione ValutaSDX(const Dati& d, int n) {
 }
 
 RisultatoConversione ConvertiSDX(Dati& d, int n, int Canale, ContoConversione& conto) {
+  return Converti(d, n, Canale, conto, nullptr);
+}
+
+namespace {
+
+RisultatoConversione Converti(Dati& d, int n, int Canale, ContoConversione& conto,
+                              IndiceTransponder* indice) {
   RisultatoConversione esito;
   Valori v;
   esito.Esito = Canale < 1 || Canale > SlotCanali ? EsitoConversione::Rifiutato : Leggi(d, n, v);
@@ -82,7 +130,11 @@ RisultatoConversione ConvertiSDX(Dati& d, int n, int Canale, ContoConversione& c
   const double fw = ArrotondaPari(v.F);
   const int ultimo = std::clamp<int>(d.NumTransponder, 0, SlotTransponder);
   int trovato = 0, libero = 0;
-  for (int t = 1; t <= ultimo; ++t) {
+  if (indice) {
+    trovato = indice->Trova(static_cast<int>(fw), r.Satellite(), r.Polarizzazione());
+    if (trovato == 0) libero = indice->Libero(d);
+  }
+  for (int t = 1; !indice && t <= ultimo; ++t) {
     const RecordTransponder& tp = d.Transponder[static_cast<std::size_t>(t)].Record;
     const std::int32_t f = CalcolaFrequenza(tp);
     if (f == 0) {
@@ -116,6 +168,7 @@ RisultatoConversione ConvertiSDX(Dati& d, int n, int Canale, ContoConversione& c
     tp.SetFlag(static_cast<Byte>(r.Polarizzazione() * 2 + (r.Banda() != 0 ? 1 : 0) + r.Satellite() * 8));
     dt.Bouquet = Fisso(r.Bouquet(), 36);
     dt.CodiceBouquet = r.CodiceBouquet();
+    if (indice) indice->Aggiungi(d, slot);
   } else {
     slot = ultimo;
     if (conto.Superato.empty())
@@ -140,15 +193,26 @@ RisultatoConversione ConvertiSDX(Dati& d, int n, int Canale, ContoConversione& c
   return esito;
 }
 
+}  // namespace
+
+std::vector<RisultatoConversione> ConvertiSequenza(Dati& d, const std::vector<std::pair<int, int>>& righe,
+                                                   ContoConversione& conto) {
+  IndiceTransponder indice(d);
+  std::vector<RisultatoConversione> risultati;
+  risultati.reserve(righe.size());
+  for (const auto& [n, canale] : righe) risultati.push_back(Converti(d, n, canale, conto, &indice));
+  return risultati;
+}
+
 std::vector<RisultatoConversione> ConvertiTuttiSDX(Dati& d, int Righe, ContoConversione& conto) {
   const int righe = std::clamp(Righe, 0, std::min<int>(SlotCanali, MaxRecordSDX));
-  std::vector<RisultatoConversione> risultati;
-  risultati.reserve(static_cast<std::size_t>(righe));
-  for (int i = 1; i <= righe; ++i) {
-    RisultatoConversione r = ConvertiSDX(d, i, i, conto);
-    if (r.Esito == EsitoConversione::Rifiutato) d.Canali[static_cast<std::size_t>(i)].Svuota();
-    risultati.push_back(r);
-  }
+  std::vector<std::pair<int, int>> coppie;
+  coppie.reserve(static_cast<std::size_t>(righe));
+  for (int i = 1; i <= righe; ++i) coppie.emplace_back(i, i);
+  std::vector<RisultatoConversione> risultati = ConvertiSequenza(d, coppie, conto);
+  for (int i = 1; i <= righe; ++i)
+    if (risultati[static_cast<std::size_t>(i - 1)].Esito == EsitoConversione::Rifiutato)
+      d.Canali[static_cast<std::size_t>(i)].Svuota();
   return risultati;
 }
 

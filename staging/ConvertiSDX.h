@@ -1,6 +1,7 @@
 #pragma once
 // A staging record becomes a channel: its slot in Canali and the transponder it lives on.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Dati.h"
@@ -31,6 +32,11 @@ struct ContoConversione {
 // the same satellite and polarisation (lowest slot first) or creates one in the first empty slot.
 EsitoConversione ValutaSDX(const Dati& d, int n);
 RisultatoConversione ConvertiSDX(Dati& d, int n, int Canale, ContoConversione& conto);
+
+// Each (record, slot) in order, with the same results as ConvertiSDX one after the other; the
+// transponder search is kept in an index for the run.
+std::vector<RisultatoConversione> ConvertiSequenza(Dati& d, const std::vector<std::pair<int, int>>& righe,
+                                                   ContoConversione& conto);
 
 // Record i into slot i for i = 1..Righe; a refused record empties its slot. One result per row.
 std::vector<RisultatoConversione> ConvertiTuttiSDX(Dati& d, int Righe, ContoConversione& conto);

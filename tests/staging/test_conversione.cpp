@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "FixtureStaging.h"
 #include "data/Codec.h"
@@ -283,6 +284,51 @@ TEST(ConvertiTuttiSDX, RecordIIntoSlotIWithRefusedSlotsEmptied) {
   EXPECT_FALSE(d->Canali[6].Vuoto());  // beyond the rows: untouched
   EXPECT_EQ(conto.NonConvertiti, 1);
   EXPECT_TRUE(ConvertiTuttiSDX(*d, 0, conto).empty());
+}
+
+}  // namespace
+}  // namespace quorvin
+
+namespace quorvin {
+namespace {
+
+// A run through the index gives what the slot-by-slot search gives, on random tables.
+TEST(ConvertiSequenza, SameAsConvertingOneAfterTheOther) {
+  std::mt19937 gen(5);
+  for (int giro = 0; giro < 20; ++giro) {
+    auto a = prova::DatiConImpostazioni();
+    a->NumTransponder = static_cast<std::int16_t>(giro % 4 == 0 ? 12 : 254);
+    for (int t = 1; t <= a->NumTransponder; ++t)
+      if (gen() % 3 == 0)
+        a->Transponder[static_cast<std::size_t>(t)].Record = prova::TransponderMHz(
+            static_cast<int>(10700 + gen() % 60), gen() % 2 == 0, static_cast<int>(gen() % 3),
+            static_cast<std::uint16_t>(gen() % 3), 0, 0, 2, static_cast<Byte>(gen() % 256));
+    std::vector<std::pair<int, int>> righe;
+    for (int i = 1; i <= 300; ++i) {
+      DatiSDX r = Rec(std::to_string(10700 + gen() % 70), 0, static_cast<int>(gen() % 2),
+                      static_cast<int>(gen() % 3));
+      if (gen() % 20 == 0) r.SetFrequenza("0");
+      if (gen() % 25 == 0) r.SetSID("70000");
+      a->RecordSDX[static_cast<std::size_t>(i)] = r;
+      righe.emplace_back(i, static_cast<int>(1 + gen() % 400));
+    }
+    auto b = std::make_unique<Dati>(*a);
+    ContoConversione ca, cb;
+    std::vector<RisultatoConversione> ra;
+    for (const auto& [n, c] : righe) ra.push_back(ConvertiSDX(*a, n, c, ca));
+    const auto rb = ConvertiSequenza(*b, righe, cb);
+    ASSERT_EQ(ra.size(), rb.size());
+    for (std::size_t i = 0; i < ra.size(); ++i) {
+      ASSERT_EQ(ra[i].Esito, rb[i].Esito) << giro << " " << i;
+      ASSERT_EQ(ra[i].Transponder, rb[i].Transponder) << giro << " " << i;
+    }
+    ASSERT_TRUE(a->Canali == b->Canali);
+    for (int t = 1; t <= SlotTransponder; ++t)
+      ASSERT_EQ(a->Transponder[static_cast<std::size_t>(t)].Record,
+                b->Transponder[static_cast<std::size_t>(t)].Record);
+    ASSERT_TRUE(a->RecordSDX == b->RecordSDX);
+    ASSERT_EQ(ca.Messaggi(), cb.Messaggi());
+  }
 }
 
 }  // namespace
