@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Stampante.h"
+
 namespace quorvin {
 
 enum class Pulsanti : std::uint8_t { OK, OKAnnulla, SiNo, SiNoAnnulla };
@@ -55,6 +57,11 @@ class Servizi {
 
   // The title of a box whose title is empty.
   virtual const std::string& TitoloApplicazione() const = 0;
+
+  // ---- Printing ----
+  // Starts a job on the system's default printer: nullptr when there is none. The printer
+  // belongs to the services and stays valid until the next call.
+  virtual Stampante* ApriStampante() = 0;
 };
 
 }  // namespace quorvin

@@ -27,6 +27,11 @@ namespace quorvin {
 
 FinestraPrincipale::FinestraPrincipale(CopiaTCSTPT& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // The window is laid out in twips at 15 a pixel: its texts are sized in pixels too, so a
+  // larger desktop font cannot cut the labels, options and buttons of the design.
+  QFont carattere = font();
+  carattere.setPixelSize(AltezzaCarattere);
+  setFont(carattere);
   std::vector<MenuItem*> menu(form_.BarraMenu.Voci().begin(), form_.BarraMenu.Voci().end());
   CostruisciBarraMenu(*menuBar(), menu);
   CostruisciArea();
@@ -103,10 +108,15 @@ void FinestraPrincipale::CostruisciArea() {
   LegaLabel(*label11, f.Label11);
   Registra(label11, f.Label11);
 
+  // The editors are placed in the window's twips over a cell of the grid: they live in the
+  // grid's viewport, at that cell.
+  auto sopraGriglia = [this, &f](int left, int top, int width, int height) {
+    return griglia_->RettangoloDaTwip(left - f.Griglia.Left(), top - f.Griglia.Top(), width, height);
+  };
   auto* text4 = new QLineEdit(griglia_->viewport());
-  LegaTextBox(*text4, f.Text4);
+  LegaTextBox(*text4, f.Text4, sopraGriglia);
   auto* combo1 = new QComboBox(griglia_->viewport());
-  LegaComboBox(*combo1, f.Combo1);
+  LegaComboBox(*combo1, f.Combo1, sopraGriglia);
 
   auto* barra = new QWidget(area_);
   LegaControllo(*barra, f.ProgressBar1);
@@ -127,7 +137,17 @@ void FinestraPrincipale::CostruisciArea() {
     LegaListBox(*new QListWidget(g), f.ListaErrori);
     pulsante(f.Command7, g);
   });
-  NuovoFrame(f.SelezioneStampa, area_, [&f, pulsante](QGroupBox* g) {
+  NuovoFrame(f.SelezioneStampa, area_, [this, &f, pulsante](QGroupBox* g) {
+    for (int i = 0; i < f.Option4.Count(); ++i) LegaOpzione(*new QRadioButton(g), f.Option4[i]);
+    QGroupBox* frame5 = NuovoFrame(f.Frame5, g);
+    LegaLabel(*new QLabel(frame5), f.Label8);
+    LegaTextBox(*new QLineEdit(frame5), f.Text3);
+    LegaLabel(*new QLabel(frame5), f.Label9);
+    LegaTextBox(*new QLineEdit(frame5), f.Text8);
+    QGroupBox* frame11 = NuovoFrame(f.Frame11, g);
+    for (int i = 0; i < f.Option5.Count(); ++i) LegaOpzione(*new QRadioButton(frame11), f.Option5[i]);
+    LegaLabel(*new QLabel(g), f.Label10);
+    LegaTextBox(*new QLineEdit(g), f.Text9);
     pulsante(f.Command5, g);
     pulsante(f.Command6, g);
   });
