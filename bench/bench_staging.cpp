@@ -1,12 +1,13 @@
 // Staging imports against the copy of an image: a 4,000-line SatcoDX file through every filter
 // (presence and duplicate SID against a full list), a full second image with "only present",
-// and the conversion of a full staging table.
+// the conversion of a full staging table and the staging grid filled with 4,000 rows.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "Riferimento.h"
 #include "data/Codec.h"
+#include "mainwindow/StagingGriglia.h"
 #include "staging/ConvertiSDX.h"
 #include "staging/FlashAggiuntiva.h"
 #include "staging/LettoreSDX.h"
@@ -109,6 +110,25 @@ void BM_ConvertiTutti3995(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ConvertiTutti3995)->Unit(benchmark::kMicrosecond);
+
+// The staging grid filled with 4,000 rows of a SatcoDX import.
+void BM_RiempiGrigliaSDX4000(benchmark::State& state) {
+  auto lista = prova::ListaPiena();
+  OpzioniSDX o;
+  o.ChiaveSatellite = "SAT A";
+  o.TV = o.Radio = o.Servizio = o.Tutte = true;
+  EsitoLetturaSDX e = LeggiFileSDX(*lista, FileSDX(*lista), o);
+  auto d = prova::NuoviDati(2);
+  ApplicaLettura(*d, e);
+  Grid g{2, 12};
+  g.SetFillStyle(Riempimento::Ripeti);
+  for (auto _ : state) {
+    RiempiGrigliaSDX(*d, g, false);
+    benchmark::DoNotOptimize(g.Rows());
+  }
+  state.counters["righe"] = d->NumRigheSDX;
+}
+BENCHMARK(BM_RiempiGrigliaSDX4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvin::banco
