@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "FixtureStaging.h"
+#include "data/Codec.h"
+#include "data/Flash.h"
 #include "data/Numeri.h"
 #include "data/Testo.h"
+#include "staging/ConvertiSDX.h"
 #include "staging/LettoreSDX.h"
 #include "support/ImageBuilder.h"
 
@@ -285,6 +289,37 @@ TEST(LeggiFileSDX, RealisticListSplitsByKindAndCode) {
                     &b = filtrata.Tabella.Record[static_cast<std::size_t>(j)];
       ASSERT_FALSE(a.Tipo() == "T" && a.SID() == b.SID() && a.VPID() == b.VPID()) << i << " " << j;
     }
+}
+
+// The realistic list copied whole into the list, saved into an image and loaded back: every
+// record is its channel, and the channels are what the image holds.
+TEST(LeggiFileSDX, RealisticListCopiedSavedAndReloaded) {
+  auto d = DatiConImpostazioni();
+  auto e = LeggiFileSDX(*d, Unisci(ListaSDXRealistica(300), "\n"), Tutto());
+  ApplicaLettura(*d, e);
+  ContoConversione conto;
+  const auto esiti = ConvertiTuttiSDX(*d, d->NumRecordSDX, conto);
+  EXPECT_TRUE(conto.Messaggi().empty());
+  for (int i = 1; i <= d->NumRecordSDX; ++i) {
+    const DatiSDX& r = d->RecordSDX[static_cast<std::size_t>(i)];
+    const RecordCanale& c = d->Canali[static_cast<std::size_t>(i)];
+    ASSERT_EQ(esiti[static_cast<std::size_t>(i - 1)].Esito, EsitoConversione::Convertito) << i;
+    ASSERT_EQ(c.Nome(), r.Nome().substr(0, 16));
+    ASSERT_EQ(std::to_string(c.SID()), T(r.SID()));
+    ASSERT_EQ(c.Codifica(), r.Codifica());
+    const RecordTransponder& t = d->Transponder[c.Transponder()].Record;
+    ASSERT_LT(std::abs(static_cast<double>(CalcolaFrequenza(t)) - LeggiNumero(r.Frequenza())), 3) << i;
+    ASSERT_EQ(t.Satellite(), 0);
+    ASSERT_EQ(t.Orizzontale() ? 1 : 0, r.Polarizzazione());
+  }
+  std::string img = ImmagineRealistica(2, 0, 0);
+  ASSERT_TRUE(ScriviFlash(*d, img).Scritta);
+  auto r = NuoviDati(2);
+  CaricaFlash(*r, img, 0);
+  EXPECT_TRUE(r->Canali == d->Canali);
+  for (int t = 1; t <= SlotTransponder; ++t)
+    ASSERT_EQ(r->Transponder[static_cast<std::size_t>(t)].Record,
+              d->Transponder[static_cast<std::size_t>(t)].Record);
 }
 
 TEST(LeggiFileSDX, AtMost4000RecordsWithACountOfTheRest) {
