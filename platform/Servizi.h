@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/MenuPopup.h"
+
 namespace quorvin {
 
 enum class Pulsanti : std::uint8_t { OK, OKAnnulla, SiNo, SiNoAnnulla };
@@ -55,6 +57,11 @@ class Servizi {
 
   // The title of a box whose title is empty.
   virtual const std::string& TitoloApplicazione() const = 0;
+
+  // ---- Popup menu ---------------------------------------------------------------------------
+  // Shows `menu` at the mouse pointer over the main window and waits: the id of the item the
+  // user chose, 0 when the menu was dismissed.
+  virtual std::uint32_t MostraMenuPopup(const MenuPopupDati& menu) = 0;
 };
 
 }  // namespace quorvin

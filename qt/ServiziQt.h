@@ -39,6 +39,11 @@ class ServiziQt : public Servizi {
   QPointer<QWidget> finestra_;
   bool clessidra_ = false;
   bool terminazione_ = false;
+
+  // ---- Popup menu ---------------------------------------------------------------------------
+ public:
+  // A QMenu at the pointer; captions are plain text ("&" shows as itself).
+  std::uint32_t MostraMenuPopup(const MenuPopupDati& menu) override;
 };
 
 }  // namespace quorvin
