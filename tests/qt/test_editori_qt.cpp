@@ -103,7 +103,7 @@ class EditoriQt : public ::testing::Test {
   std::unique_ptr<Applicazione> app;
 };
 
-TEST_F(EditoriQt, DISABLED_AClickOnAScrolledCellOpensTheEditorExactlyOverIt) {
+TEST_F(EditoriQt, AClickOnAScrolledCellOpensTheEditorExactlyOverIt) {
   G().SetTopRow(120);
   G().SetLeftCol(2);
   Elabora();
