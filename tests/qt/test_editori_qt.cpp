@@ -8,61 +8,24 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-#include <deque>
-#include <filesystem>
 #include <functional>
-#include <memory>
 
-#include "AppTest.h"
+#include "BancoApplicazione.h"
 #include "data/Preferiti.h"
-#include "qt/Applicazione.h"
 #include "qt/ModelloGriglia.h"
-#include "qt/ServiziQt.h"
 #include "qt/VistaGriglia.h"
-#include "support/CartellaProva.h"
 #include "support/ImageBuilder.h"
 
 namespace quorvin {
 namespace {
 
-// Qt services whose message boxes are recorded instead of shown; popups stay Qt's.
-class ServiziRegistrati : public ServiziQt {
- public:
-  ServiziRegistrati() : ServiziQt("Quorvin") {}
-  std::deque<std::string> File;
-  std::vector<std::string> Messaggi;
-  std::string ScegliFile(const RichiestaFile&) override {
-    if (File.empty()) return "";
-    std::string f = File.front();
-    File.pop_front();
-    return f;
-  }
-  Risposta MsgBox(const std::string& testo, Pulsanti, const std::string&) override {
-    Messaggi.push_back(testo);
-    return Risposta::OK;
-  }
-};
-
-class EditoriQt : public ::testing::Test {
+class EditoriQt : public BancoApplicazione {
  protected:
   void SetUp() override {
-    AppTest();
-    for (const char* f : {"SR.INI", "Bouquets.txt"})
-      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
+    BancoApplicazione::SetUp();
     cartella.Scrivi("ingresso.dat", prova::ImmagineRealistica(2, 300, 36));
-    auto s = std::make_unique<ServiziRegistrati>();
-    servizi = s.get();
-    app = std::make_unique<Applicazione>(cartella.Percorso(), std::move(s));
-    ASSERT_TRUE(app->Avvia());
-    Elabora();
-    servizi->File.push_back(cartella.File("ingresso.dat"));
-    app->form().ApriFlashInput_Click();
-    Elabora();
+    Apri(cartella.File("ingresso.dat"));
     ASSERT_TRUE(V().isVisible());
-  }
-  void TearDown() override {
-    app.reset();
-    Elabora();
   }
 
   VistaGriglia& V() { return app->finestra().Griglia(); }
@@ -98,9 +61,6 @@ class EditoriQt : public ::testing::Test {
   }
   QString Mostrato(int r, int c) { return V().Modello().data(V().Modello().index(r - 1, c - 1)).toString(); }
 
-  CartellaProva cartella;
-  ServiziRegistrati* servizi = nullptr;
-  std::unique_ptr<Applicazione> app;
 };
 
 TEST_F(EditoriQt, AClickOnAScrolledCellOpensTheEditorExactlyOverIt) {
