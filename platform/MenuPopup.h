@@ -51,7 +51,7 @@ class cVBPopUpMenu {
   std::uint32_t ShowMenu(Servizi& servizi);
   void MenuUnload();
 
-  const MenuPopupDati& Dati() const { return menu_; }
+  const MenuPopupDati& Menu() const { return menu_; }
 
  private:
   MenuPopupDati menu_;

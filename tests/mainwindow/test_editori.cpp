@@ -467,6 +467,10 @@ TEST_F(Editori, NoPopupWhereNoChannelOrNoListsAre) {
   const std::string blocco = dati->BloccoPreferiti;
   dati->BloccoPreferiti.resize(2000);
   Premi(5, 3, Dx);
+  // Long enough, but tidying drops a repeated list and leaves it short.
+  dati->BloccoPreferiti = BloccoPreferiti({std::vector<int>{1, 2}, {1, 2}}, {}, 2100);
+  Premi(5, 3, Dx);
+  EXPECT_LT(dati->BloccoPreferiti.size(), 2048u);
   dati->BloccoPreferiti = blocco;
   form.VisualizzaPreferiti.SetEnabled(false);
   Premi(5, 3, Dx);

@@ -54,7 +54,7 @@ TEST(MenuPopup, AnUnscriptedPopupFailsAndAnUnloadedMenuShowsNothing) {
   EXPECT_THROW(m.ShowMenu(s), ErroreCopione);
   EXPECT_NE(s.Verifica(), "");
   m.MenuUnload();
-  EXPECT_TRUE(m.Dati().Voci.empty());
+  EXPECT_TRUE(m.Menu().Voci.empty());
 }
 
 }  // namespace
