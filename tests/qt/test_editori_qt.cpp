@@ -13,6 +13,7 @@
 #include "BancoApplicazione.h"
 #include "data/Preferiti.h"
 #include "qt/ModelloGriglia.h"
+#include "qt/ServiziQt.h"
 #include "qt/VistaGriglia.h"
 #include "support/ImageBuilder.h"
 
@@ -189,6 +190,48 @@ TEST_F(EditoriQt, ARightClickOffersTheFavouriteListsAndAddsTheChannel) {
   const auto& lista = app->dati().Preferiti.List1[1];
   ASSERT_EQ(lista.size(), prima + 1);
   EXPECT_EQ(lista.back(), "0005 " + C(5).Nome());
+}
+
+TEST(ServiziQtPopup, EscapeAndTheSubmenusOwnItemEndWithoutAChoice) {
+  AppTest();
+  ServiziQt s("Quorvin");
+  MenuPopupDati menu;
+  menu.Voci.push_back({"Apri & vedi", 0, 0, 401, {{"uno", 0, StatoEvidenziato, 402, {}}, {"due", 0, 0, 403, {}}}});
+  menu.Voci.push_back({"solo", 0, 0, 500, {}});
+
+  QStringList visti;
+  SuPopup([&](QMenu* m) {
+    for (QAction* a : m->actions()) visti << a->iconText();
+    QTest::keyClick(m, Qt::Key_Escape);
+    return true;
+  });
+  EXPECT_EQ(s.MostraMenuPopup(menu), 0u);
+  EXPECT_EQ(visti, (QStringList{QStringLiteral("Apri & vedi"), QStringLiteral("solo")}));
+
+  // Return on the item that opens the submenu only opens it; Escape twice then ends the menu.
+  int passi = 0;
+  SuPopup([&](QMenu* m) {
+    if (passi == 0) {
+      m->setActiveAction(m->actions().value(0));
+      QTest::keyClick(m, Qt::Key_Return);
+      ++passi;
+      return false;
+    }
+    if (m->actions().size() != 2 || m->actions().value(0)->text() != QStringLiteral("uno")) return false;
+    ++passi;
+    m->close();
+    while (QWidget* w = QApplication::activePopupWidget()) w->close();
+    return true;
+  });
+  EXPECT_EQ(s.MostraMenuPopup(menu), 0u);
+  EXPECT_EQ(passi, 2);
+
+  SuPopup([&](QMenu* m) {
+    m->setActiveAction(m->actions().value(1));
+    QTest::keyClick(m, Qt::Key_Return);
+    return true;
+  });
+  EXPECT_EQ(s.MostraMenuPopup(menu), 500u);
 }
 
 }  // namespace
