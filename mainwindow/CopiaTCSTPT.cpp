@@ -94,6 +94,18 @@ void CopiaTCSTPT::ImpostaControlli() {
   Dentro(ListaErrori, 120, 300, 5775, 3255);
   Dentro(Command7, 2400, 3675, 1215, 375);
   Dentro(SelezioneStampa, 1440, 1440, 4815, 3015);
+  OpzioniInColonna(Option4, 240, 300, 1335);
+  Dentro(Frame5, 1680, 240, 2895, 735);
+  Dentro(Label8, 120, 150, 1455, 255);
+  Dentro(Text3, 1680, 120, 1095, 285);
+  Dentro(Label9, 120, 450, 1455, 255);
+  Dentro(Text8, 1680, 420, 1095, 285);
+  Frame5.SetEnabled(false);
+  Dentro(Frame11, 240, 1020, 4335, 735);
+  OpzioniInColonna(Option5, 120, 90, 4095);
+  Dentro(Label10, 240, 1920, 1935, 255);
+  Dentro(Text9, 2280, 1890, 735, 285);
+  Text9.SetText("76");
   Dentro(Command5, 840, 2460, 1215, 375);
   Dentro(Command6, 2760, 2460, 1215, 375);
   Dentro(FinestraSDX, 1440, 1440, 6015, 1815);
@@ -246,6 +258,9 @@ void CopiaTCSTPT::CollegaEventi() {
   Toolbar1.ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
 
   Command5.Click = [this] { Command5_Click(); };
+  Option4.Click = [this](int) { Frame5.SetEnabled(Option4[1].Value()); };
+  StampaGriglia.Click = [this] { StampaGriglia_Click(); };
+  StampaSDX.Click = [this] { StampaSDX_Click(); };
   Command6.Click = [this] { Command6_Click(); };
   Scarica.Click = [this] { Scarica_Click(); };
   Annulla3.Click = [this] { Annulla3_Click(); };

@@ -95,6 +95,14 @@ class CopiaTCSTPT {
   ListBox ListaErrori;
   CommandButton Command7{"OK"};
   Frame SelezioneStampa{"Selezioni per Stampa"};
+  OptionButtons Option4{{"Totale", "Parziale"}};
+  Frame Frame5;
+  Label Label8{"Dal Canale nr."}, Label9{"Al Canale nr."};
+  TextBox Text3, Text8;
+  Frame Frame11;
+  OptionButtons Option5{{"Tutte le colonne", "Solo Progressivo e Nome Canale"}};
+  Label Label10{"Righe per pagina"};
+  TextBox Text9;
   CommandButton Command5{"Stampa"}, Command6{"Annulla"};
   Frame FinestraSDX{"File SDX da scaricare"};
   CommandButton Scarica{"Scarica"}, Annulla3{"Annulla"};
@@ -245,6 +253,10 @@ class CopiaTCSTPT {
   void Salva_Click();
   void Azzera_Click();
   void AzzeraTabelle();
+
+  // ---- Printing (Stampa.cpp) ----------------------------------------------------------------
+  void StampaGriglia_Click();
+  void StampaSDX_Click();
 
   // ---- Toolbar -----------------------------------------------------------------------------
   void Toolbar1_ButtonClick(const std::string& key);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/MenuPopup.h"
+#include "platform/Stampante.h"
 
 namespace quorvin {
 
@@ -57,6 +58,11 @@ class Servizi {
 
   // The title of a box whose title is empty.
   virtual const std::string& TitoloApplicazione() const = 0;
+
+  // ---- Printing ----
+  // Starts a job on the system's default printer: nullptr when there is none. The printer
+  // belongs to the services and stays valid until the next call.
+  virtual Stampante* ApriStampante() = 0;
 
   // ---- Popup menu ---------------------------------------------------------------------------
   // Shows `menu` at the mouse pointer over the main window and waits: the id of the item the

@@ -148,6 +148,14 @@ void ServiziFinti::SvuotaAppunti() {
   ++svuotamenti_;
 }
 
+Stampante* ServiziFinti::ApriStampante() {
+  if (senza_stampante_) return nullptr;
+  ++stampanti_aperte_;
+  stampante_ = std::make_unique<StampanteFinta>(formato_.first, formato_.second);
+  if (guasto_ > 0) stampante_->FallisciAlPasso(guasto_);
+  return stampante_.get();
+}
+
 // ---- Popup menu -----------------------------------------------------------------------------
 
 ServiziFinti& ServiziFinti::AttendiMenuPopup(std::uint32_t id) {

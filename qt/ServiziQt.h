@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 #include "platform/Servizi.h"
 
@@ -32,6 +33,7 @@ class ServiziQt : public Servizi {
   void SvuotaAppunti() override;
   void ScriviAppunti(const std::string& testo) override;
   const std::string& TitoloApplicazione() const override { return titolo_; }
+  Stampante* ApriStampante() override;
 
  private:
   QString Titolo(const std::string& titolo) const;
@@ -39,6 +41,7 @@ class ServiziQt : public Servizi {
   QPointer<QWidget> finestra_;
   bool clessidra_ = false;
   bool terminazione_ = false;
+  std::unique_ptr<Stampante> stampante_;
 
   // ---- Popup menu ---------------------------------------------------------------------------
  public:
