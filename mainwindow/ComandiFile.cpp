@@ -9,6 +9,7 @@
 #include "data/TabelleSR.h"
 #include "data/Testo.h"
 #include "mainwindow/CopiaTCSTPT.h"
+#include "mainwindow/StatoOpzioni.h"
 
 namespace quorvin {
 namespace {
@@ -62,8 +63,10 @@ bool CopiaTCSTPT::ControllaOpzioni() {
 }
 
 void CopiaTCSTPT::ApriFlashInput_Click() {
-  // Any failure ends the command without a message.
+  // Any failure ends the command without a message. Until an image has been read, ending puts
+  // back what the options check changed: a cancel or a refusal changes nothing visible.
   Esegui([this] {
+    RipristinoOpzioni ripristino(*this);
     if (ControllaOpzioni()) return;
     int Accoda = 0;
     if (ApriFlashInput.Checked()) {
@@ -85,16 +88,18 @@ void CopiaTCSTPT::ApriFlashInput_Click() {
     const std::int64_t lunghezza = DimensioneFile(scelto);
     if (lunghezza < 0) return;
     if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
+      ripristino.Ripristina();
       servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Input");
       return;
     }
     // The whole image is read before anything changes: a failed read leaves everything as it was.
     std::string immagine;
     if (!LeggiFile(scelto, immagine) || immagine.size() != DimensioneImmagine) return;
+    ripristino.Tieni();
 
     dati.NomeFlashInput = scelto;
     SalvaPosizione(dati, 0, scelto);
-    Finestra.SetCaption(std::string(TitoloProgramma) + " (" + Trim(dati.NomeFlashInput) + ")");
+    Finestra.SetCaption(std::string(TitoloProgramma) + " (" + NomeFileVisibile(Trim(dati.NomeFlashInput)) + ")");
     ApriFlashOutput.SetEnabled(true);
     Salva.SetEnabled(true);
     ConvertiSR.SetEnabled(true);
@@ -134,7 +139,7 @@ void CopiaTCSTPT::ApriFlashOutput_Click() {
       servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Output");
       return;
     }
-    NomeOutput.SetCaption("Flash di output : " + EstraiNomeFile(scelto));
+    NomeOutput.SetCaption("Flash di output : " + NomeFileVisibile(EstraiNomeFile(scelto)));
     SalvaPosizione(dati, 2, scelto);
     ApriFlashOutput.SetChecked(true);
 
@@ -182,6 +187,8 @@ void CopiaTCSTPT::TornaAllInizio() {
   OrdinaPerBouquet.SetEnabled(false);
   SpostaRadio.SetEnabled(false);
   CanaliDoppi.SetEnabled(false);
+  // With NumCanali at 0 a text export would write an empty channel section.
+  FormatoTesto.SetEnabled(false);
   ApriFlashInput.SetChecked(false);
 }
 

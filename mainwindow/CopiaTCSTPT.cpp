@@ -2,7 +2,9 @@
 // to handlers.
 #include "mainwindow/CopiaTCSTPT.h"
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 
 namespace quorvin {
 namespace {
@@ -131,14 +133,15 @@ void CopiaTCSTPT::ImpostaControlli() {
   Dentro(Command2, 720, 6240, 1815, 375);
   Frame7.SetVisible(false);
 
-  Dentro(Frame2, 2400, 2400, 4575, 2535);
-  Dentro(Label2, 240, 240, 4095, 255);
-  Dentro(Label3, 240, 720, 2895, 255);
-  Dentro(Label4, 240, 1200, 2895, 255);
-  Dentro(Label5, 240, 1200, 2895, 255);
-  Dentro(Label12, 240, 1680, 2895, 255);
-  for (int i = 0; i < 3; ++i) Dentro(Text2[static_cast<std::size_t>(i)], 3240, 690 + 480 * i, 1095, 315);
-  Dentro(NomeOutput, 240, 2160, 4095, 255);
+  // Wide enough for "Sezioni TCS per 3996 Canali effettivi" and an output name at the desktop's font.
+  Dentro(Frame2, 2400, 2400, 6015, 2535);
+  Dentro(Label2, 240, 240, 5535, 255);
+  Dentro(Label3, 240, 720, 4095, 255);
+  Dentro(Label4, 240, 1200, 4095, 255);
+  Dentro(Label5, 240, 1200, 4095, 255);
+  Dentro(Label12, 240, 1680, 4095, 255);
+  for (int i = 0; i < 3; ++i) Dentro(Text2[static_cast<std::size_t>(i)], 4440, 690 + 480 * i, 1335, 315);
+  Dentro(NomeOutput, 240, 2160, 5535, 255);
   Frame2.SetVisible(false);
 
   Dentro(Circa, 2880, 2160, 4815, 2415);
@@ -254,7 +257,16 @@ void CopiaTCSTPT::CollegaEventi() {
   VisualizzaBouquet.Click = [this] { VisualizzaBouquet_Click(); };
   VediSDX.Click = [this] { VediSDX_Click(); };
   About.Click = [this] { About_Click(); };
+  CercaCanale.Click = [this] { CercaCanale_Click(); };
+  VaiAlCanale.Click = [this] { VaiAlCanale_Click(); };
+  FormatoTesto.Click = [this] { FormatoTesto_Click(); };
+  DaEsportatoTesto.Click = [this] { DaEsportatoTesto_Click(); };
+  FormatoFLASH.Click = [this] { FormatoFLASH_Click(); };
+  DaEsportato.Click = [this] { DaEsportato_Click(); };
+  TreeView1.Click = [this] { TreeView1_Click(); };
+  TreeView2.Click = [this] { TreeView2_Click(); };
 
+  // Every key of the toolbar goes through this one dispatch.
   Toolbar1.ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
 
   Command5.Click = [this] { Command5_Click(); };
@@ -287,6 +299,11 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
     } catch (...) {  // a failing report is not reported again
     }
   };
+  const bool esterno = profondita_ == 0;
+  if (esterno) {
+    blocco_all_inizio_ = dati.BloccoPreferiti;
+    notizie_mostrate_.clear();
+  }
   ++profondita_;
   try {
     corpo();
@@ -295,12 +312,59 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
   } catch (...) {
     riferisci("Errore non previsto");
   }
+  if (esterno && !chiuso_) {
+    try {
+      MettiInPasso();
+    } catch (...) {  // a face that cannot follow is no failure of the command
+    }
+  }
   --profondita_;
   if (profondita_ == 0 && chiusura_richiesta_ && !chiuso_) ChiudiProgramma();
 }
 
+namespace {
+
+// A notice that only differs by the value in parentheses at its end ("... (4000)") is the same
+// notice for another item.
+std::string_view Genere(std::string_view m) {
+  if (m.size() < 4 || m.back() != ')') return m;
+  const std::size_t aperta = m.rfind(" (");
+  if (aperta == std::string_view::npos || aperta + 3 > m.size() - 1) return m;
+  const std::string_view valore = m.substr(aperta + 2, m.size() - aperta - 3);
+  if (valore.find_first_not_of("0123456789") != std::string_view::npos) return m;
+  return m.substr(0, aperta);
+}
+
+}  // namespace
+
 void CopiaTCSTPT::MostraMessaggi(const std::vector<std::string>& messaggi) {
-  for (const auto& m : messaggi) servizi.MsgBox(m);
+  // A hostile image can repeat a notice thousands of times: each is shown once, in the order
+  // of its first occurrence, with the number of times it occurred.
+  struct Gruppo {
+    std::string_view genere;
+    const std::string* primo;
+    int volte;
+    bool uguali;
+  };
+  std::vector<Gruppo> gruppi;
+  for (const std::string& m : messaggi) {
+    const std::string_view g = Genere(m);
+    auto it = std::find_if(gruppi.begin(), gruppi.end(), [&](const Gruppo& x) { return x.genere == g; });
+    if (it == gruppi.end()) {
+      gruppi.push_back({g, &m, 1, true});
+    } else {
+      ++it->volte;
+      it->uguali = it->uguali && *it->primo == m;
+    }
+  }
+  for (const Gruppo& g : gruppi) {
+    std::string testo = *g.primo;
+    if (g.volte > 1)
+      testo = (g.uguali ? testo : std::string(g.genere)) + " (ripetuto " + std::to_string(g.volte) + " volte)";
+    if (std::find(notizie_mostrate_.begin(), notizie_mostrate_.end(), testo) != notizie_mostrate_.end()) continue;
+    servizi.MsgBox(testo);
+    if (profondita_ > 0) notizie_mostrate_.push_back(std::move(testo));
+  }
 }
 
 }  // namespace quorvin

@@ -224,6 +224,8 @@ void CopiaTCSTPT::VisualizzaTransponder_Click() {
       VisualizzaCanali.SetChecked(false);
       Griglia.SetVisible(false);
       VisualizzaTran();
+      // The new view opens at its top, not where the channel view was scrolled.
+      if (Griglia.Rows() > Griglia.FixedRows()) Griglia.SetTopRow(Griglia.FixedRows());
       Griglia.SetVisible(true);
       Text1.SetText("Transponders");
       Text1.SetVisible(true);
@@ -258,9 +260,8 @@ void CopiaTCSTPT::VisualizzaPreferiti_Click() {
     } else {
       if (ListePreferiti.Mostra) ListePreferiti.Mostra();
       VisualizzaPreferiti.SetChecked(true);
-      const auto errori = CaricaFormPreferiti(dati);
-      if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
-      MostraMessaggi(errori);
+      // The window itself is refilled when the command is done, as after every command.
+      MostraMessaggi(CaricaFormPreferiti(dati));
     }
   });
 }
