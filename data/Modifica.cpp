@@ -188,7 +188,9 @@ bool AggiungiAPreferiti(Dati& d, int k, int canale) {
   if (k < 0 || k > 7 || canale < 1 || canale > SlotCanali) return false;
   auto& lista = d.Preferiti.List1[static_cast<std::size_t>(k)];
   if (lista.size() >= static_cast<std::size_t>(VociListaPreferiti)) return false;
-  lista.push_back(Zeri(canale, 4) + " " + d.Canali[static_cast<std::size_t>(canale)].Nome());
+  // Written as a load of the block writes it, so the window shows the same entry after a reload.
+  const std::string nome = d.Canali[static_cast<std::size_t>(canale)].Nome();
+  lista.push_back(Zeri(canale, 4) + " " + nome.substr(0, nome.find('\0')));
   SalvaListaPreferiti(d, k);
   return true;
 }

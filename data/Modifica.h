@@ -68,8 +68,9 @@ bool BloccoPreferitiCompleto(const Dati& d);
 // Caption of list k in the popup: its eight name bytes with NULs as blanks, " (", the number of
 // entries in three digits, ")".
 std::string DidascaliaPreferiti(const Dati& d, int k);
-// Appends channel `canale` (1..3996) to window list k (0..7) and rewrites that list in the
-// block. False, nothing changed, when the list already holds 128 entries.
+// Appends channel `canale` (1..3996) to window list k (0..7), its name cut at the first NUL
+// as a load of the block shows it, and rewrites that list in the block. False, nothing
+// changed, when the list already holds 128 entries.
 bool AggiungiAPreferiti(Dati& d, int k, int canale);
 
 }  // namespace quorvin

@@ -154,8 +154,6 @@ void CopiaTCSTPT::OffriPopupPreferiti() {
     const auto errori = CaricaFormPreferiti(dati);
     if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
     MostraMessaggi(errori);
-    // Tidying drops repeated lists from the block.
-    if (!BloccoPreferitiCompleto(dati)) return;
   }
 
   cVBPopUpMenu menu;

@@ -293,17 +293,25 @@ TEST(PreferitiDallaGriglia, AddAppendsTheSlotAndRewritesTheList) {
   d->BloccoPreferiti = BloccoPreferiti({std::vector<int>{}, {9}}, {"A", "B"});
   ASSERT_TRUE(CaricaFormPreferiti(*d).empty());
   ASSERT_TRUE(AggiungiAPreferiti(*d, 1, 9));
-  ASSERT_TRUE(AggiungiAPreferiti(*d, 1, 20));  // an empty slot: the name is 16 NUL bytes
+  d->Canali[11] = Canale("Nul", 1, 1, 1, 1, 0x04, true);
+  ASSERT_TRUE(AggiungiAPreferiti(*d, 1, 11));
+  ASSERT_TRUE(AggiungiAPreferiti(*d, 1, 20));  // an empty slot: no check
   const auto& lista = d->Preferiti.List1[1];
-  ASSERT_EQ(lista.size(), 3u);
+  ASSERT_EQ(lista.size(), 4u);
   EXPECT_EQ(lista[1], "0009 " + Fisso("Nove", 16));
-  EXPECT_EQ(lista[2], "0020 " + std::string(16, '\0'));
-  EXPECT_EQ(d->Preferiti.ListIndex[1], 2);
+  EXPECT_EQ(lista[2], "0011 Nul");
+  EXPECT_EQ(lista[3], "0020 ");
+  EXPECT_EQ(d->Preferiti.ListIndex[1], 3);
+  // As a load of the block shows the lists with a name.
+  Dati ricaricati = *d;
+  ASSERT_TRUE(CaricaFormPreferiti(ricaricati).empty());
+  EXPECT_EQ(ricaricati.Preferiti.List1[1], std::vector<std::string>(lista.begin(), lista.begin() + 3));
   const auto* b = reinterpret_cast<const Byte*>(d->BloccoPreferiti.data() + 256);
   EXPECT_EQ(LeggiBE16(b), 9);
   EXPECT_EQ(LeggiBE16(b + 2), 9);
-  EXPECT_EQ(LeggiBE16(b + 4), 20);
-  EXPECT_EQ(LeggiBE16(b + 6), 0);
+  EXPECT_EQ(LeggiBE16(b + 4), 11);
+  EXPECT_EQ(LeggiBE16(b + 6), 20);
+  EXPECT_EQ(LeggiBE16(b + 8), 0);
 
   // A full list takes no more.
   std::array<std::vector<int>, 8> liste;

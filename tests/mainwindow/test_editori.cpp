@@ -416,7 +416,8 @@ TEST_F(Editori, ARightPressAddsTheRowsChannelToTheChosenList) {
 
   const auto& lista = dati->Preferiti.List1[2];
   ASSERT_EQ(lista.size(), prima + 1);
-  EXPECT_EQ(lista.back(), "0005 " + C(5).Nome());
+  const std::string nome = C(5).Nome();
+  EXPECT_EQ(lista.back(), "0005 " + nome.substr(0, nome.find('\0')));
   const auto* b = reinterpret_cast<const Byte*>(dati->BloccoPreferiti.data() + 2 * 256 + 2 * prima);
   EXPECT_EQ(LeggiBE16(b), 5);
   // The favourites window shows the new entry, selected.
@@ -456,8 +457,9 @@ TEST_F(Editori, NoPopupWhereNoChannelOrNoListsAre) {
   G().SetRow(1);
   G().SetRowSel(G().Rows() - 1);
   G().SetCol(1);
-  G().Sort(Ordinamento::TestoCrescente);
+  G().Sort(Ordinamento::TestoDecrescente);
   const std::string slot = G().TextMatrix(5, 0);
+  ASSERT_NE(slot, "0005");
   servizi.AttendiMenuPopup(402);
   Premi(5, 3, Dx);
   EXPECT_EQ(dati->Preferiti.List1[0].back().substr(0, 4), slot);
@@ -467,10 +469,6 @@ TEST_F(Editori, NoPopupWhereNoChannelOrNoListsAre) {
   const std::string blocco = dati->BloccoPreferiti;
   dati->BloccoPreferiti.resize(2000);
   Premi(5, 3, Dx);
-  // Long enough, but tidying drops a repeated list and leaves it short.
-  dati->BloccoPreferiti = BloccoPreferiti({std::vector<int>{1, 2}, {1, 2}}, {}, 2100);
-  Premi(5, 3, Dx);
-  EXPECT_LT(dati->BloccoPreferiti.size(), 2048u);
   dati->BloccoPreferiti = blocco;
   form.VisualizzaPreferiti.SetEnabled(false);
   Premi(5, 3, Dx);

@@ -189,7 +189,8 @@ TEST_F(EditoriQt, ARightClickOffersTheFavouriteListsAndAddsTheChannel) {
   Clic(5, 3, Qt::RightButton);
   const auto& lista = app->dati().Preferiti.List1[1];
   ASSERT_EQ(lista.size(), prima + 1);
-  EXPECT_EQ(lista.back(), "0005 " + C(5).Nome());
+  const std::string nome = C(5).Nome();
+  EXPECT_EQ(lista.back(), "0005 " + nome.substr(0, nome.find('\0')));
 }
 
 TEST(ServiziQtPopup, EscapeAndTheSubmenusOwnItemEndWithoutAChoice) {
