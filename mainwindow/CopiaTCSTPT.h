@@ -296,6 +296,18 @@ class CopiaTCSTPT {
   // Hides both in-place editors and drops their text: called whenever the rows under them move.
   void NascondiEditori();
 
+  // ---- In-place editors and their commits (Editori.cpp, CommitCanale.cpp) -------------------
+  void Text4_KeyPress(int& KeyAscii);
+  void Text4_KeyDown(int& KeyCode, int Shift);
+  void Combo1_KeyPress(int& KeyAscii);
+  void Combo1_KeyDown(int& KeyCode, int Shift);
+  void Griglia_LeaveCell();
+  void Griglia_Scroll();
+  // Store the grid's current row into its slot (taken from column 0); a row that cannot be
+  // stored is refused with a message and the slot stays as it was.
+  void ModificaCanale();
+  void ModificaTransponder();
+
   // ---- Slot order of the grid (SelezioneOrdinamento.cpp) ------------------------------------
   // Whether row r of the grid shows slot r: a header sort can change it, a redraw of either
   // view brings it back. What shifts or ranges over slots by row is refused while it is false.

@@ -42,6 +42,11 @@ class ServiziQt : public Servizi {
   bool clessidra_ = false;
   bool terminazione_ = false;
   std::unique_ptr<Stampante> stampante_;
+
+  // ---- Popup menu ---------------------------------------------------------------------------
+ public:
+  // A QMenu at the pointer; captions are plain text ("&" shows as itself).
+  std::uint32_t MostraMenuPopup(const MenuPopupDati& menu) override;
 };
 
 }  // namespace quorvin
