@@ -283,6 +283,13 @@ class CopiaTCSTPT {
 
   // ---- Toolbar -----------------------------------------------------------------------------
   void Toolbar1_ButtonClick(const std::string& key);
+  // The toolbar's own commands (BarraStrumenti.cpp).
+  bool SelezioneCanali(std::int16_t& Inizio, std::int16_t& Fino);
+  bool CopiaDaBarra();
+  void TagliaDaBarra();
+  void EliminaDaBarra();
+  void IncollaDaBarra();
+  void CanaliXTransponder();
 
   // ---- Grid presses (GrigliaMouse.cpp): one dispatch by button, row and column ------------
   void Griglia_MouseDown(int Button, int Shift);
