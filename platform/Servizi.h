@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Scaricamento.h"
+
 namespace quorvin {
 
 enum class Pulsanti : std::uint8_t { OK, OKAnnulla, SiNo, SiNoAnnulla };
@@ -55,6 +57,10 @@ class Servizi {
 
   // The title of a box whose title is empty.
   virtual const std::string& TitoloApplicazione() const = 0;
+
+  // ---- Download ------------------------------------------------------------------------------
+  // The internet transfer client (platform/Scaricamento.h).
+  virtual Scaricamento& Inet1() = 0;
 };
 
 }  // namespace quorvin

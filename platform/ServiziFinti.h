@@ -102,6 +102,12 @@ class ServiziFinti : public Servizi {
   int terminazioni_ = 0;
   std::string appunti_;
   int svuotamenti_ = 0;
+
+  // ---- Download ------------------------------------------------------------------------------
+ public:
+  // Scripted downloads; Verifica() of the double is the test's to read.
+  ScaricamentoFinto Scaricamenti;
+  Scaricamento& Inet1() override { return Scaricamenti; }
 };
 
 }  // namespace quorvin

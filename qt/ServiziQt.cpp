@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "qt/ScaricamentoQt.h"
 #include "qt/Testo1252.h"
 
 namespace quorvin {
@@ -126,6 +127,13 @@ void ServiziQt::SvuotaAppunti() { QGuiApplication::clipboard()->clear(); }
 
 void ServiziQt::ScriviAppunti(const std::string& testo) {
   QGuiApplication::clipboard()->setText(DaWindows1252(testo));
+}
+
+// ---- Download --------------------------------------------------------------------------------
+
+Scaricamento& ServiziQt::Inet1() {
+  if (!inet_) inet_ = std::make_unique<ScaricamentoQt>();
+  return *inet_;
 }
 
 }  // namespace quorvin

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/Servizi.h"
 
 namespace quorvin {
@@ -39,6 +41,13 @@ class ServiziQt : public Servizi {
   QPointer<QWidget> finestra_;
   bool clessidra_ = false;
   bool terminazione_ = false;
+
+  // ---- Download ------------------------------------------------------------------------------
+ public:
+  Scaricamento& Inet1() override;
+
+ private:
+  std::unique_ptr<Scaricamento> inet_;
 };
 
 }  // namespace quorvin

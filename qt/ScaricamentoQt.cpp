@@ -1,0 +1,123 @@
+#include "qt/ScaricamentoQt.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include "qt/Testo1252.h"
+
+namespace quorvin {
+
+namespace {
+
+bool SchemaAmmesso(const QString& schema) {
+  return schema == QLatin1String("http") || schema == QLatin1String("https");
+}
+
+EsitoScaricamento Fallito(ErroreScaricamento errore, int stato = 0, std::string dati = {}) {
+  EsitoScaricamento e;
+  e.Errore = errore;
+  e.StatoHttp = stato;
+  e.Descrizione = DescrizioneErrore(errore, stato);
+  e.Dati = std::move(dati);
+  return e;
+}
+
+}  // namespace
+
+ScaricamentoQt::ScaricamentoQt() = default;
+ScaricamentoQt::~ScaricamentoQt() = default;
+
+EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const AttesaScaricamento& attendi,
+                                          const LimitiScaricamento& limiti) {
+  const QUrl url(DaWindows1252(indirizzo).trimmed());
+  if (!IndirizzoAmmesso(indirizzo) || !url.isValid() || !SchemaAmmesso(url.scheme()) || url.host().isEmpty())
+    return Fallito(ErroreScaricamento::Indirizzo);
+  if (!rete_) rete_ = std::make_unique<QNetworkAccessManager>();
+
+  QNetworkRequest richiesta(url);
+  richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+  richiesta.setMaximumRedirectsAllowed(limiti.RinviiMassimi);
+  QNetworkReply* risposta = rete_->get(richiesta);
+  // The handlers below refer to this call's locals: they are cut off before it returns.
+  const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> custode(risposta, [](QNetworkReply* r) {
+    QObject::disconnect(r, nullptr, nullptr, nullptr);
+    r->abort();
+    r->deleteLater();
+  });
+
+  QByteArray corpo;
+  bool troppo = false, rinvioNegato = false, scaduto = false, annullato = false;
+  QString schemaAttuale = url.scheme();
+  const auto limite = static_cast<qint64>(limiti.DimensioneMassima);
+
+  QObject::connect(risposta, &QNetworkReply::redirected, risposta, [&](const QUrl& verso) {
+    const QString schema = verso.scheme().toLower();
+    // Never to another scheme, never from a secure to a plain connection.
+    if (!SchemaAmmesso(schema) || (schemaAttuale == QLatin1String("https") && schema == QLatin1String("http"))) {
+      rinvioNegato = true;
+      risposta->abort();
+      return;
+    }
+    schemaAttuale = schema;
+    Q_EMIT risposta->redirectAllowed();
+  });
+  QObject::connect(risposta, &QNetworkReply::metaDataChanged, risposta, [&] {
+    const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
+    if (lunghezza.isValid() && lunghezza.toLongLong() > limite) {
+      troppo = true;
+      risposta->abort();
+    }
+  });
+  QObject::connect(risposta, &QNetworkReply::readyRead, risposta, [&] {
+    corpo += risposta->read(limite + 1 - corpo.size());
+    if (corpo.size() > limite) {
+      troppo = true;
+      risposta->abort();
+    }
+  });
+  QTimer tempo;
+  tempo.setSingleShot(true);
+  QObject::connect(&tempo, &QTimer::timeout, risposta, [&] {
+    scaduto = true;
+    risposta->abort();
+  });
+  tempo.start(limiti.TempoMassimoMs);
+
+  while (!risposta->isFinished()) {
+    if (!attendi || !attendi()) {
+      annullato = true;
+      risposta->abort();
+      break;
+    }
+  }
+  tempo.stop();
+
+  if (annullato) return Fallito(ErroreScaricamento::Annullato);
+  if (scaduto) return Fallito(ErroreScaricamento::Tempo);
+  if (troppo) return Fallito(ErroreScaricamento::Dimensione);
+  if (rinvioNegato) return Fallito(ErroreScaricamento::Rinvio);
+  if (!troppo) corpo += risposta->read(limite + 1 - corpo.size());
+  if (corpo.size() > limite) return Fallito(ErroreScaricamento::Dimensione);
+
+  const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  std::string dati(corpo.constData(), static_cast<std::size_t>(corpo.size()));
+  switch (risposta->error()) {
+    case QNetworkReply::NoError: break;
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError: return Fallito(ErroreScaricamento::Rinvio);
+    case QNetworkReply::TimeoutError: return Fallito(ErroreScaricamento::Tempo);
+    default:
+      if (stato > 0) return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
+      return Fallito(ErroreScaricamento::Connessione);
+  }
+  if (stato < 200 || stato > 299) return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
+  EsitoScaricamento e;
+  e.StatoHttp = stato;
+  e.Dati = std::move(dati);
+  return e;
+}
+
+}  // namespace quorvin
