@@ -44,21 +44,34 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
   // The handlers below refer to this call's locals: they are cut off before it returns.
   const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> custode(risposta, [](QNetworkReply* r) {
     QObject::disconnect(r, nullptr, nullptr, nullptr);
-    r->abort();
+    if (!r->isFinished()) r->abort();
     r->deleteLater();
   });
 
   QByteArray corpo;
   bool troppo = false, rinvioNegato = false, scaduto = false, annullato = false;
   QString schemaAttuale = url.scheme();
+  int rinvii = 0;
   const auto limite = static_cast<qint64>(limiti.DimensioneMassima);
+
+  // Aborting from inside the reply's own signals confuses it: the abort is queued.
+  const auto interrompi = [risposta] {
+    QTimer::singleShot(0, risposta, [risposta] {
+      if (!risposta->isFinished()) risposta->abort();
+    });
+  };
 
   QObject::connect(risposta, &QNetworkReply::redirected, risposta, [&](const QUrl& verso) {
     const QString schema = verso.scheme().toLower();
     // Never to another scheme, never from a secure to a plain connection.
     if (!SchemaAmmesso(schema) || (schemaAttuale == QLatin1String("https") && schema == QLatin1String("http"))) {
       rinvioNegato = true;
-      risposta->abort();
+      interrompi();
+      return;
+    }
+    if (++rinvii > limiti.RinviiMassimi) {
+      rinvioNegato = true;
+      interrompi();
       return;
     }
     schemaAttuale = schema;
@@ -68,14 +81,14 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
     const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
     if (lunghezza.isValid() && lunghezza.toLongLong() > limite) {
       troppo = true;
-      risposta->abort();
+      interrompi();
     }
   });
   QObject::connect(risposta, &QNetworkReply::readyRead, risposta, [&] {
     corpo += risposta->read(limite + 1 - corpo.size());
     if (corpo.size() > limite) {
       troppo = true;
-      risposta->abort();
+      interrompi();
     }
   });
   QTimer tempo;
@@ -110,10 +123,16 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
     case QNetworkReply::InsecureRedirectError: return Fallito(ErroreScaricamento::Rinvio);
     case QNetworkReply::TimeoutError: return Fallito(ErroreScaricamento::Tempo);
     default:
+      // A redirect Qt would not follow (to a scheme it does not fetch) ends here too.
+      if (stato >= 300 && stato <= 399) return Fallito(ErroreScaricamento::Rinvio);
       if (stato > 0) return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
       return Fallito(ErroreScaricamento::Connessione);
   }
-  if (stato < 200 || stato > 299) return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
+  if (stato < 200 || stato > 299) {
+    // A redirect loop can end without an error and without a final answer.
+    if (rinvii > 0 || (stato >= 300 && stato <= 399)) return Fallito(ErroreScaricamento::Rinvio);
+    return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
+  }
   EsitoScaricamento e;
   e.StatoHttp = stato;
   e.Dati = std::move(dati);
