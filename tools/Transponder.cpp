@@ -15,17 +15,24 @@ std::string Slot(const std::string& tabella, int codice) {
   return tabella.substr(p, 5);
 }
 
+Effetti VistaTransponder() {
+  Effetti e;
+  e.Vista = VistaDaDisegnare::Transponder;
+  return e;
+}
+
 template <typename F>
-void OgniFlag(Dati& d, F nuovo) {
+Effetti OgniFlag(Dati& d, F nuovo) {
   for (int t = 1; t <= Ultimo(d); ++t) {
     RecordTransponder& r = d.Transponder[static_cast<std::size_t>(t)].Record;
     r.SetFlag(nuovo(r.Flag()));
   }
+  return VistaTransponder();
 }
 
 }  // namespace
 
-void ConvertiSR(Dati& d, bool srDef0Selezionato) {
+Effetti ConvertiSR(Dati& d, bool srDef0Selezionato) {
   d.TabellaSROutput = d.TabellaSRInput;
   if (d.TabellaSROutput.size() < 18) d.TabellaSROutput.resize(18, '\\');
   d.TabellaSROutput.replace(0, 6, srDef0Selezionato ? "27500\\" : "22000\\");
@@ -38,14 +45,15 @@ void ConvertiSR(Dati& d, bool srDef0Selezionato) {
     r.SetCodiceSR(static_cast<Byte>(p == std::string::npos ? 0 : (p + 1) / 6));
   }
   std::swap(d.TabellaSRInput, d.TabellaSROutput);
+  return VistaTransponder();
 }
 
-void RiportaAB(Dati& d) {
-  OgniFlag(d, [](Byte f) { return static_cast<Byte>(f & 0x0F); });
+Effetti RiportaAB(Dati& d) {
+  return OgniFlag(d, [](Byte f) { return static_cast<Byte>(f & 0x0F); });
 }
 
-void InvertiSatelliti(Dati& d) {
-  OgniFlag(d, [](Byte f) { return static_cast<Byte>(f ^ 0x08); });
+Effetti InvertiSatelliti(Dati& d) {
+  return OgniFlag(d, [](Byte f) { return static_cast<Byte>(f ^ 0x08); });
 }
 
 }  // namespace quorvin

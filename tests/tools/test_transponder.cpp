@@ -20,7 +20,7 @@ TEST(FlagSatelliti, RiportaEInverti) {
     d->Transponder[7].CodiceBouquet = "05";
     auto e = DatiUtilita();
     e->Transponder[7] = d->Transponder[7];
-    RiportaAB(*d);
+    EXPECT_EQ(RiportaAB(*d).Vista, VistaDaDisegnare::Transponder);
     EXPECT_EQ(d->Transponder[7].Record.Flag(), c.ab);
     InvertiSatelliti(*e);
     EXPECT_EQ(e->Transponder[7].Record.Flag(), c.inverso);
@@ -54,7 +54,7 @@ TEST(ConvertiSR, CodiciNellaConvenzioneOppostaETabelleScambiate) {
     const std::string prima = d->TabellaSRInput;
     const Byte codici[] = {0, 1, 2, 3, 4, 20};
     for (int t = 1; t <= 6; ++t) d->Transponder[static_cast<std::size_t>(t)].Record.SetCodiceSR(codici[t - 1]);
-    ConvertiSR(*d, come0);
+    EXPECT_EQ(ConvertiSR(*d, come0).Vista, VistaDaDisegnare::Transponder);
     // 0 and 2 change places; a code whose rate is the same in both tables, or one beyond the
     // table, stays.
     const int attesi[] = {2, 1, 0, 3, 4, 20};
