@@ -139,6 +139,7 @@ void Grid::SetCols(int n) {
   }
   colonne_ = n;
   larghezze_.resize(U(n), -1);
+  misure_formato_.resize(U(n));
   allineamenti_.resize(U(n), Allineamento::Generale);
   allineamenti_fissi_.resize(U(n), Allineamento::Generale);
   fisse_colonne_ = std::min(fisse_colonne_, n);
@@ -241,6 +242,7 @@ void Grid::SetFormatString(const std::string& formato) {
     allineamenti_[i] = a;
     allineamenti_fissi_[i] = a;
     larghezze_[i] = MisuraTesto(testo);
+    misure_formato_[i] = testo;
     ImpostaCella(0, static_cast<int>(i), testo);
   }
   if (puntoVirgola != std::string::npos) {
@@ -261,6 +263,19 @@ void Grid::SetFormatString(const std::string& formato) {
   Segnala(CambioGriglia::Aspetto | CambioGriglia::Celle, 0, 0, righe_totali_ - 1, colonne_ - 1);
 }
 
+void Grid::ImpostaMisuraTesto(std::function<int(std::string_view)> misura) {
+  misura_ = std::move(misura);
+  if (!misura_) return;
+  bool cambiate = false;
+  for (std::size_t c = 0; c < misure_formato_.size(); ++c) {
+    if (!misure_formato_[c]) continue;
+    const int w = MisuraTesto(*misure_formato_[c]);
+    cambiate = cambiate || w != larghezze_[c];
+    larghezze_[c] = w;
+  }
+  if (cambiate) Segnala(CambioGriglia::Aspetto);
+}
+
 int Grid::ColWidth(int c) const {
   ControllaColonna(c);
   const int w = larghezze_[U(c)];
@@ -270,6 +285,7 @@ int Grid::ColWidth(int c) const {
 void Grid::SetColWidth(int c, int twips) {
   ControllaColonna(c);
   larghezze_[U(c)] = std::max(0, twips);
+  misure_formato_[U(c)].reset();
   Segnala(CambioGriglia::Aspetto);
 }
 
@@ -528,9 +544,11 @@ void Grid::PremiMouse(int riga, int col, int pulsante, int shift) {
   if (!Enabled() || riga < 0 || riga >= righe_totali_ || col < 0 || col >= colonne_) return;
   mouse_riga_ = riga;
   mouse_col_ = col;
-  if (pulsante == PulsanteSinistro) {
+  const bool rigaFissa = riga < fisse_righe_, colFissa = col < fisse_colonne_;
+  // A header press selects the column with any button: the sort that follows it (descending on
+  // a right press) sorts the whole column, not the rows selected before.
+  if (pulsante == PulsanteSinistro || rigaFissa) {
     const bool datiRighe = righe_totali_ > fisse_righe_, datiColonne = colonne_ > fisse_colonne_;
-    const bool rigaFissa = riga < fisse_righe_, colFissa = col < fisse_colonne_;
     int r = riga, c = col, rs = riga, cs = col;
     bool valida = true;
     if (rigaFissa && colFissa) {

@@ -10,6 +10,7 @@
 // and ColSel afterwards to select a range. An index outside the grid throws ErroreControllo.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,7 +89,9 @@ class Grid : public Controllo {
   // MargineColonna.
   static constexpr int LarghezzaCarattere = 90;
   static constexpr int MargineColonna = 120;
-  void ImpostaMisuraTesto(std::function<int(std::string_view)> misura) { misura_ = std::move(misura); }
+  // Installing one measures again the widths the format string gave and nothing has changed
+  // since: a grid formatted before its face was made gets the widths of the face's font.
+  void ImpostaMisuraTesto(std::function<int(std::string_view)> misura);
 
   // Colours of the grid (design values).
   Colore BackColor() const { return sfondo_; }
@@ -170,9 +173,9 @@ class Grid : public Controllo {
   std::function<void(int& keyAscii)> KeyPress;
 
   // User actions, from the face or a test. PremiMouse on cell (r, c) sets MouseRow/MouseCol;
-  // a left press makes a data cell current, selects the whole column on a fixed row, the
-  // whole row on a fixed column, everything on the corner; other buttons leave the current
-  // cell; then MouseDown fires.
+  // a left press makes a data cell current and selects the whole row on a fixed column; a press
+  // of any button selects the whole column on a fixed row and everything on the corner; other
+  // presses leave the current cell; then MouseDown fires.
   void PremiMouse(int riga, int col, int pulsante, int shift = 0);
   void MuoviMouse(int riga, int col);
   // Arrow, page and home/end keys move the current cell after KeyDown, unless it swallowed
@@ -215,6 +218,8 @@ class Grid : public Controllo {
   int colonne_ = 0;
   int fisse_righe_ = 1, fisse_colonne_ = 1;
   std::vector<int> larghezze_;  // -1 = default
+  // Per column, the header text whose measure is its width; empty once the width is set.
+  std::vector<std::optional<std::string>> misure_formato_;
   std::vector<Allineamento> allineamenti_, allineamenti_fissi_;
   int altezza_min_ = 0;
   std::string formato_;

@@ -121,16 +121,20 @@ int ShiftQt(Qt::KeyboardModifiers m) {
          ((m & Qt::AltModifier) ? ShiftAlt : 0);
 }
 
-void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro) {
+void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro, Collocazione posto) {
   QPointer<QWidget> w(&widget);
-  auto applica = [w, &controllo, altro = std::move(altro)] {
+  auto applica = [w, &controllo, altro = std::move(altro), posto = std::move(posto)] {
     QWidget* p = w.data();
     if (p == nullptr) return;
     p->setEnabled(controllo.Enabled());
     p->setToolTip(DaWindows1252(controllo.ToolTipText()));
-    if (controllo.Width() > 0 || controllo.Height() > 0)
-      p->setGeometry(Pixel(controllo.Left()), Pixel(controllo.Top()), Pixel(controllo.Width()),
-                     Pixel(controllo.Height()));
+    if (controllo.Width() > 0 || controllo.Height() > 0) {
+      if (posto)
+        p->setGeometry(posto(controllo.Left(), controllo.Top(), controllo.Width(), controllo.Height()));
+      else
+        p->setGeometry(Pixel(controllo.Left()), Pixel(controllo.Top()), Pixel(controllo.Width()),
+                       Pixel(controllo.Height()));
+    }
     if (altro) altro();
     if (QWidget* q = w.data()) q->setVisible(controllo.Visible());
   };
@@ -160,7 +164,7 @@ void LegaPulsante(QPushButton& widget, CommandButton& pulsante) {
   QObject::connect(&widget, &QPushButton::clicked, &widget, [&pulsante] { Protetto([&] { pulsante.Clic(); }); });
 }
 
-void LegaTextBox(QLineEdit& widget, TextBox& testo) {
+void LegaTextBox(QLineEdit& widget, TextBox& testo, Collocazione posto) {
   QPointer<QLineEdit> w(&widget);
   auto focus = std::make_shared<std::uint32_t>(testo.RichiesteFocus());
   LegaControllo(widget, testo, [w, &testo, focus] {
@@ -170,13 +174,13 @@ void LegaTextBox(QLineEdit& widget, TextBox& testo) {
       *focus = testo.RichiesteFocus();
       if (testo.Visible()) QTimer::singleShot(0, w, [w] { if (w) w->setFocus(Qt::OtherFocusReason); });
     }
-  });
+  }, std::move(posto));
   QObject::connect(&widget, &QLineEdit::textEdited, &widget,
                    [&testo](const QString& t) { Protetto([&] { testo.TestoUtente(AWindows1252(t)); }); });
   FiltraTasti(widget, &widget, testo, testo);
 }
 
-void LegaComboBox(QComboBox& widget, ComboBox& combo) {
+void LegaComboBox(QComboBox& widget, ComboBox& combo, Collocazione posto) {
   widget.setEditable(true);
   widget.setInsertPolicy(QComboBox::NoInsert);
   widget.setCompleter(nullptr);
@@ -194,7 +198,7 @@ void LegaComboBox(QComboBox& widget, ComboBox& combo) {
     const QString t = DaWindows1252(combo.Text());
     if (w->currentText() != t) w->setEditText(t);
     *sincronizzo = false;
-  });
+  }, std::move(posto));
   QObject::connect(&widget, qOverload<int>(&QComboBox::activated), &widget, [&combo, sincronizzo](int i) {
     if (!*sincronizzo) Protetto([&] { combo.Scegli(i); });
   });

@@ -24,17 +24,22 @@ namespace quorvin {
 constexpr int Pixel(int twips) { return twips / TwipPerPixel; }
 constexpr int Twip(int pixel) { return pixel * TwipPerPixel; }
 
+// Where a model's rectangle in twips lies in its widget's parent. Without one, 15 twips a pixel
+// from the parent's corner; an editor inside a grid maps the grid's twips to its cells.
+using Collocazione = std::function<QRect(int left, int top, int width, int height)>;
+
 // Visible, Enabled, ToolTipText, and the geometry once the model has a size. `altro` runs after
 // each refresh, for what the particular control adds.
-void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro = {});
+void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro = {},
+                   Collocazione posto = {});
 
 void LegaLabel(QLabel& widget, Label& label);
 // `contenuto` runs at every change of the frame before it is shown or hidden: a face can build
 // the frame's contents the first time it becomes visible.
 void LegaFrame(QGroupBox& widget, Frame& frame, std::function<void()> contenuto = {});
 void LegaPulsante(QPushButton& widget, CommandButton& pulsante);
-void LegaTextBox(QLineEdit& widget, TextBox& testo);
-void LegaComboBox(QComboBox& widget, ComboBox& combo);
+void LegaTextBox(QLineEdit& widget, TextBox& testo, Collocazione posto = {});
+void LegaComboBox(QComboBox& widget, ComboBox& combo, Collocazione posto = {});
 void LegaListBox(QListWidget& widget, ListBox& lista);
 void LegaOpzione(QRadioButton& widget, OptionButton& opzione);
 void LegaCasella(QCheckBox& widget, CheckBox& casella);

@@ -103,10 +103,15 @@ void FinestraPrincipale::CostruisciArea() {
   LegaLabel(*label11, f.Label11);
   Registra(label11, f.Label11);
 
+  // The editors are placed in the window's twips over a cell of the grid: they live in the
+  // grid's viewport, at that cell.
+  auto sopraGriglia = [this, &f](int left, int top, int width, int height) {
+    return griglia_->RettangoloDaTwip(left - f.Griglia.Left(), top - f.Griglia.Top(), width, height);
+  };
   auto* text4 = new QLineEdit(griglia_->viewport());
-  LegaTextBox(*text4, f.Text4);
+  LegaTextBox(*text4, f.Text4, sopraGriglia);
   auto* combo1 = new QComboBox(griglia_->viewport());
-  LegaComboBox(*combo1, f.Combo1);
+  LegaComboBox(*combo1, f.Combo1, sopraGriglia);
 
   auto* barra = new QWidget(area_);
   LegaControllo(*barra, f.ProgressBar1);

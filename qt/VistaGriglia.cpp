@@ -253,6 +253,36 @@ bool VistaGriglia::CellaInPunto(const QPoint& punto, int& riga, int& col) const 
   return true;
 }
 
+QRect VistaGriglia::RettangoloDaTwip(int left, int top, int width, int height) const {
+  const Grid& g = griglia_;
+  // Twips are counted from the first scrolling column and row as the grid has them; a pixel
+  // position comes from the view's own line at which that count arrives, so rounding of the
+  // widths never adds up.
+  auto asse = [](int twip, int fisse, int prima, int linee, auto misura, auto posizione, auto larghezza) {
+    for (int i = 0; i < fisse; ++i) twip -= misura(i);
+    int linea = prima;
+    if (twip >= 0) {
+      while (linea < linee && twip >= misura(linea)) twip -= misura(linea++);
+    } else {
+      while (twip < 0 && linea > fisse) twip += misura(--linea);
+    }
+    if (linea >= linee && linee > fisse) return posizione(linee - 1 - fisse) + larghezza(linee - 1 - fisse) + Pixel(twip);
+    return posizione(linea - fisse) + Pixel(twip);
+  };
+  auto x = [&](int twip) {
+    return asse(twip, g.FixedCols(), g.LeftCol(), g.Cols(), [&g](int c) { return g.ColWidth(c); },
+                [this](int c) { return columnViewportPosition(c); }, [this](int c) { return columnWidth(c); });
+  };
+  auto y = [&](int twip) {
+    return asse(twip, g.FixedRows(), g.TopRow(), g.Rows(), [&g](int r) { return g.RowHeight(r); },
+                [this](int r) { return rowViewportPosition(r); }, [this](int r) { return rowHeight(r); });
+  };
+  const int x1 = x(left), y1 = y(top);
+  // Like the view's own cells, the rectangle stops before the grid lines.
+  const int linea = showGrid() ? 1 : 0;
+  return QRect(x1, y1, std::max(0, x(left + width) - x1 - linea), std::max(0, y(top + height) - y1 - linea));
+}
+
 void VistaGriglia::Premi(int riga, int col, QMouseEvent* e) {
   setFocus(Qt::MouseFocusReason);
   modello_->Aggiorna();

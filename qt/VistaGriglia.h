@@ -25,6 +25,10 @@ class VistaGriglia : public QTableView {
   void Aggiorna();
   // The grid cell at a point of the view's viewport, false when there is none.
   bool CellaInPunto(const QPoint& punto, int& riga, int& col) const;
+  // A rectangle in twips within the grid, as the grid's cell geometry gives it at its present
+  // scrolling, in the viewport's pixels: CellLeft, CellTop, CellWidth and CellHeight give the
+  // cell's own rectangle, for an editor laid over it.
+  QRect RettangoloDaTwip(int left, int top, int width, int height) const;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;

@@ -63,6 +63,23 @@ TEST(Grid, FormatStringSetsHeadersAlignmentsAndWidthsFromBlanks) {
   EXPECT_EQ(r.TextMatrix(0, 1), "A");
 }
 
+TEST(Grid, AMeasureInstalledLaterMeasuresTheFormatWidthsNotTheOnesSetSince) {
+  Grid g(3, 4);
+  g.SetFormatString("^Num.|<Nome      |^SR");
+  g.SetColWidth(2, 500);
+  int notifiche = 0;
+  g.ImpostaOsservatoreGriglia([&](const CambioGriglia& c) { notifiche += (c.Cosa & CambioGriglia::Aspetto) ? 1 : 0; });
+  g.ImpostaMisuraTesto([](std::string_view t) { return static_cast<int>(t.size()) * 150; });
+  EXPECT_EQ(g.ColWidth(0), 4 * 150);
+  EXPECT_EQ(g.ColWidth(1), 10 * 150);
+  EXPECT_EQ(g.ColWidth(2), 500);                          // set by code after the format
+  EXPECT_EQ(g.ColWidth(3), LarghezzaColonnaPredefinita);  // not in the format
+  EXPECT_EQ(notifiche, 1);
+  // Removing the measure leaves the widths as they are.
+  g.ImpostaMisuraTesto({});
+  EXPECT_EQ(g.ColWidth(1), 10 * 150);
+}
+
 TEST(Grid, RowAndColCollapseTheSelectionAndTheRangeIsPaintedWhole) {
   Grid g(10, 5);
   g.SetFillStyle(Riempimento::Ripeti);
@@ -227,6 +244,13 @@ TEST(Grid, LeftPressMakesTheCellCurrentBeforeTheHandlerAndHeadersSelectWholeLine
   g.PremiMouse(4, 0, PulsanteSinistro);  // row header: the row
   g.PremiMouse(0, 0, PulsanteSinistro);  // corner: everything
   g.PremiMouse(2, 2, PulsanteCentrale);
+  // Header presses with the other buttons select as the left one does.
+  g.PremiMouse(4, 2, PulsanteSinistro);
+  g.PremiMouse(0, 2, PulsanteDestro);
+  g.PremiMouse(3, 3, PulsanteSinistro);
+  g.PremiMouse(0, 1, PulsanteCentrale);
+  g.PremiMouse(4, 2, PulsanteSinistro);
+  g.PremiMouse(0, 0, PulsanteDestro);
   const std::vector<std::string> atteso{
       "leave 1,1",
       "down 1 at 3,2 sel 3,2 mouse 3,2",
@@ -239,6 +263,18 @@ TEST(Grid, LeftPressMakesTheCellCurrentBeforeTheHandlerAndHeadersSelectWholeLine
       "leave 4,1",
       "down 1 at 1,1 sel 5,3 mouse 0,0",
       "down 4 at 1,1 sel 5,3 mouse 2,2",
+      "leave 1,1",
+      "down 1 at 4,2 sel 4,2 mouse 4,2",
+      "leave 4,2",
+      "down 2 at 1,2 sel 5,2 mouse 0,2",
+      "leave 1,2",
+      "down 1 at 3,3 sel 3,3 mouse 3,3",
+      "leave 3,3",
+      "down 4 at 1,1 sel 5,1 mouse 0,1",
+      "leave 1,1",
+      "down 1 at 4,2 sel 4,2 mouse 4,2",
+      "leave 4,2",
+      "down 2 at 1,1 sel 5,3 mouse 0,0",
   };
   EXPECT_EQ(eventi, atteso);
   // Outside the grid and on a disabled grid nothing happens.

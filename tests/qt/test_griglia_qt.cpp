@@ -154,13 +154,18 @@ TEST(VistaGriglia, SizesFromTwipsAndPressesReachTheGridAsItsCells) {
   auto* angolo = v.findChild<QAbstractButton*>();
   ASSERT_NE(angolo, nullptr);
   QTest::mousePress(angolo, Qt::LeftButton, {}, angolo->rect().center());
-  ASSERT_EQ(visti.size(), 5u);
+  QTest::mousePress(v.viewport(), Qt::LeftButton, {}, centro(6, 2));
+  QTest::mousePress(oriz->viewport(), Qt::RightButton, {},
+                    QPoint(oriz->sectionViewportPosition(4) + 5, oriz->height() / 2));
+  ASSERT_EQ(visti.size(), 7u);
   const Pressione attese[] = {
       {1, 3, 4, 3, 4, 3, 4},    // a data cell is current before the handler
       {2, 3, 4, 3, 4, 5, 2},    // a right press leaves it
       {1, 1, 3, 40, 3, 0, 3},   // header row: the whole column
       {1, 7, 1, 7, 10, 7, 0},   // row header: the whole row
       {1, 1, 1, 40, 10, 0, 0},  // corner
+      {1, 6, 2, 6, 2, 6, 2},
+      {2, 1, 5, 40, 5, 0, 5},   // header row, right button: the whole column too
   };
   for (std::size_t i = 0; i < visti.size(); ++i) {
     const auto& a = attese[i];

@@ -1,0 +1,68 @@
+#pragma once
+// The whole program under the offscreen platform, with file dialogs and message boxes that
+// answer from a script, on a fresh program folder.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppTest.h"
+#include "qt/Applicazione.h"
+#include "support/CartellaProva.h"
+
+namespace quorvin {
+
+class ServiziScritti : public ServiziQt {
+ public:
+  ServiziScritti() : ServiziQt("Quorvin") {}
+  std::deque<std::string> File;
+  std::vector<std::string> Messaggi;
+
+  std::string ScegliFile(const RichiestaFile&) override {
+    if (File.empty()) {
+      ADD_FAILURE() << "file dialog not scripted";
+      return "";
+    }
+    std::string f = File.front();
+    File.pop_front();
+    return f;
+  }
+  Risposta MsgBox(const std::string& testo, Pulsanti, const std::string&) override {
+    Messaggi.push_back(testo);
+    return Risposta::OK;
+  }
+};
+
+class BancoApplicazione : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppTest();
+    for (const char* f : {"SR.INI", "Bouquets.txt"})
+      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
+    auto s = std::make_unique<ServiziScritti>();
+    servizi = s.get();
+    app = std::make_unique<Applicazione>(cartella.Percorso(), std::move(s));
+    ASSERT_TRUE(app->Avvia());
+    Elabora();
+  }
+  void TearDown() override {
+    app.reset();
+    Elabora();
+  }
+
+  void Apri(const std::string& file) {
+    servizi->File.push_back(file);
+    app->form().ApriFlashInput_Click();
+    Elabora();
+  }
+  std::string Demo() const { return std::string(QUORVIN_DEMO) + "/demo-layout2.dat"; }
+
+  CartellaProva cartella;
+  ServiziScritti* servizi = nullptr;
+  std::unique_ptr<Applicazione> app;
+};
+
+}  // namespace quorvin
