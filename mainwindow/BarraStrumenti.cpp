@@ -13,6 +13,8 @@ void CopiaTCSTPT::Toolbar1_ButtonClick(const std::string& key) {
     VisualizzaCanali_Click();
   } else if (key == "TRANSPONDERS") {
     VisualizzaTransponder_Click();
+  } else if (key == "Internet") {
+    if (ScaricaInternet.Enabled()) ScaricaInternet_Click();
   } else if (key == "Fine Programma") {
     ChiudiProgramma();
   }
