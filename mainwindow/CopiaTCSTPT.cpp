@@ -276,6 +276,7 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
     riferisci("Errore non previsto");
   }
   --profondita_;
+  if (profondita_ == 0 && !chiuso_) AllineaPannelloDoppi();
   if (profondita_ == 0 && chiusura_richiesta_ && !chiuso_) ChiudiProgramma();
 }
 

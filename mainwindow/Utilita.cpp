@@ -42,6 +42,19 @@ void CopiaTCSTPT::CanaliRinumerati() {
   VociDoppi.clear();
 }
 
+void CopiaTCSTPT::AllineaPannelloDoppi() {
+  for (const VoceDoppio& v : VociDoppi) {
+    if (v.Canale < 1 || v.Canale > SlotCanali) continue;
+    const RecordCanale& c = dati.Canali[static_cast<std::size_t>(v.Canale)];
+    if (!c.Vuoto() && !(c == v.Record)) {
+      Frame7.SetVisible(false);
+      ListaCanali.Clear();
+      VociDoppi.clear();
+      return;
+    }
+  }
+}
+
 void CopiaTCSTPT::ApplicaEffetti(const Effetti& e) {
   if (e.CanaliSpostati) CanaliRinumerati();
   switch (e.Vista) {

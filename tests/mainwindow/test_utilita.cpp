@@ -114,28 +114,48 @@ TEST_F(Utilita, IlPannelloDeiDoppiSparisceQuandoICanaliSiSpostano) {
   EXPECT_EQ(form.ListaCanali.ListCount(), 0);
 }
 
+TEST_F(Utilita, IlPannelloSparisceSeIlCanaleElencatoNonÈPiùAlSuoPosto) {
+  servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
+  form.CanaliDoppi.Scegli();
+  // Two inserts before slot 6 moved channel C there; the next command finds out.
+  for (int k = 10; k > 2; --k) C(k) = C(k - 2);
+  C(1).Svuota();
+  C(2).Svuota();
+  form.VisualizzaBouquet_Click();
+  EXPECT_FALSE(form.Frame7.Visible());
+  EXPECT_EQ(form.ListaCanali.ListCount(), 0);
+}
+
 TEST_F(Utilita, EliminaSoloSeLoSlotTieneAncoraIlCanaleElencato) {
   VistaCanali();
   servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
   form.CanaliDoppi.Scegli();
   form.ListaCanali.ClicVoce(0);
   EXPECT_EQ(form.Griglia.TopRow(), 6);
-  // Another channel now stands in slot 6 (moved there behind the panel's back).
-  C(6) = Canale("E", 7, 99, 100, 101);
-  form.Command1.Clic();
-  EXPECT_FALSE(C(6).Vuoto());
-  // Back to the listed channel: now it is blanked, and so is its grid row.
-  C(6) = Canale("D", 7, 11, 100, 101);
   form.Command1.Clic();
   EXPECT_TRUE(C(6).Vuoto());
   EXPECT_EQ(form.Griglia.TextMatrix(6, 1), "");
   EXPECT_EQ(form.Griglia.ColoreSfondo(6, 3), ColoriVista::Vuoto);
   EXPECT_FALSE(C(3).Vuoto());
+  // The entry stays listed and selected after its own blanking.
+  EXPECT_TRUE(form.Frame7.Visible());
+  EXPECT_TRUE(form.ListaCanali.Selected(0));
+
+  // Another channel put in slot 6 behind the panel's back is not blanked, and the panel goes.
+  C(6) = Canale("E", 7, 99, 100, 101);
+  form.Command1.Clic();
+  EXPECT_FALSE(C(6).Vuoto());
+  EXPECT_FALSE(form.Frame7.Visible());
 
   // Outside the channel view the panel refuses.
+  C(6) = Canale("D", 7, 11, 100, 101);
+  servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
+  form.CanaliDoppi.Scegli();
+  form.ListaCanali.ClicVoce(0);
   VistaTransponder();
   servizi.AttendiMsgBox(Risposta::OK, "Deve essere visibile la lista canali");
   form.Command1.Clic();
+  EXPECT_FALSE(C(6).Vuoto());
 }
 
 TEST_F(Utilita, RaggruppaRifiutaELasciaIlFrameAperto) {
