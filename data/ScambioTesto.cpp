@@ -198,8 +198,8 @@ EsitoTesto LeggiTesto(std::string_view bytes, const Dati& d, std::string_view pe
   if (righe.empty() || !Contiene(righe[0], "[CANALI]")) return rifiuta(ErroreTesto::Canali, MessaggioTestoCanali);
   const int capacita = std::clamp<int>(d.MaxCanali, 0, SlotCanali);
   imp.NumCanali = Limita<std::int16_t>(Numero(righe[0], 10, 13), 0, capacita);
-  imp.Canali = d.Canali;
-  for (int k = 1; k <= imp.NumCanali; ++k) imp.Canali[static_cast<std::size_t>(k)].Svuota();
+  // Every slot starts empty (imp.Canali is all NUL), as in a fresh image load: no channel of the
+  // list replaced stays above the file's count.
   for (i = 1;; ++i) {
     if (i >= righe.size()) return rifiuta(ErroreTesto::Canali, MessaggioTestoCanali);
     const std::string& riga = righe[i];

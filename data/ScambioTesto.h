@@ -31,7 +31,7 @@ std::string EsportaTesto(const Dati& d);
 struct ImportTesto {
   std::int16_t NumCanali = 0;
   std::int16_t NumTransponder = 0;
-  // Every slot as it will be: slots the file does not reach keep what they held.
+  // Every slot as it will be: slots the file does not name are empty.
   std::array<RecordCanale, SlotCanali + 1> Canali{};
   std::array<DatiTransponder, SlotTransponder + 1> Transponder{};
   std::string BloccoPreferiti;
@@ -47,7 +47,8 @@ struct EsitoTesto {
 };
 
 // Parses a whole file. Reads from `d` the channel capacity (MaxCanali), the symbol-rate table
-// (TabellaSRInput) and the current tables (fields a line cannot store keep their old values).
+// (TabellaSRInput) and the bouquet names of the transponder slots the file does not list,
+// which stay. Every channel slot and transponder record starts empty.
 // `percorso` only ends the refusal's message.
 EsitoTesto LeggiTesto(std::string_view bytes, const Dati& d, std::string_view percorso);
 

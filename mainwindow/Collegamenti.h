@@ -1,7 +1,7 @@
 #pragma once
-// What the main window leaves to be wired in from outside: the trees that CaricaTP rebuilds,
-// the favourites window it shows and closes, and the commands of the trees, the search and the
-// exchange files on its menus and toolbar keys. Made right after the window, destroyed before it.
+// What the main window leaves to be wired in from outside: the trees that CaricaTP rebuilds and
+// the favourites window it shows, closes and brings in step after every command (an entry of
+// its FacceInPasso). Made right after the window, destroyed before it.
 #include "mainwindow/CopiaTCSTPT.h"
 #include "mainwindow/ListePreferiti.h"
 

@@ -9,6 +9,7 @@
 #include "data/TabelleSR.h"
 #include "data/Testo.h"
 #include "mainwindow/CopiaTCSTPT.h"
+#include "mainwindow/StatoOpzioni.h"
 
 namespace quorvin {
 namespace {
@@ -62,8 +63,10 @@ bool CopiaTCSTPT::ControllaOpzioni() {
 }
 
 void CopiaTCSTPT::ApriFlashInput_Click() {
-  // Any failure ends the command without a message.
+  // Any failure ends the command without a message. Until an image has been read, ending puts
+  // back what the options check changed: a cancel or a refusal changes nothing visible.
   Esegui([this] {
+    RipristinoOpzioni ripristino(*this);
     if (ControllaOpzioni()) return;
     int Accoda = 0;
     if (ApriFlashInput.Checked()) {
@@ -85,12 +88,14 @@ void CopiaTCSTPT::ApriFlashInput_Click() {
     const std::int64_t lunghezza = DimensioneFile(scelto);
     if (lunghezza < 0) return;
     if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
+      ripristino.Ripristina();
       servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Input");
       return;
     }
     // The whole image is read before anything changes: a failed read leaves everything as it was.
     std::string immagine;
     if (!LeggiFile(scelto, immagine) || immagine.size() != DimensioneImmagine) return;
+    ripristino.Tieni();
 
     dati.NomeFlashInput = scelto;
     SalvaPosizione(dati, 0, scelto);
@@ -182,6 +187,8 @@ void CopiaTCSTPT::TornaAllInizio() {
   OrdinaPerBouquet.SetEnabled(false);
   SpostaRadio.SetEnabled(false);
   CanaliDoppi.SetEnabled(false);
+  // With NumCanali at 0 a text export would write an empty channel section.
+  FormatoTesto.SetEnabled(false);
   ApriFlashInput.SetChecked(false);
 }
 

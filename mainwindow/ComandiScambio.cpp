@@ -8,10 +8,10 @@
 #include "data/File.h"
 #include "data/Flash.h"
 #include "data/Posizione.h"
-#include "data/Preferiti.h"
 #include "data/ScambioFls.h"
 #include "data/ScambioTesto.h"
 #include "mainwindow/CopiaTCSTPT.h"
+#include "mainwindow/StatoOpzioni.h"
 
 namespace quorvin {
 namespace {
@@ -20,62 +20,10 @@ constexpr const char* FiltroTestoEsporta = "Files di testo(*.txt)|*.txt";
 constexpr const char* FiltroTestoImporta = "File di testo(*.txt)|*.txt|";
 constexpr const char* FiltroFls = "Files di testo(*.fls)|*.fls";
 
-// What the options check changes before an import has read anything. An import that ends
-// without replacing the list puts it back, so a refused file changes nothing.
-struct StatoOpzioni {
-  std::int16_t NumCanali = 0, MaxCanali = 0, TipoFlash = 0, NumTransponder = 0, NumSR = 0;
-  std::string TabellaSRInput, TabellaSROutput;
-  std::array<std::string, 17> ListaSR;
-  bool PreferitiAbilitato = false;
-  int Righe = 0;
-
-  explicit StatoOpzioni(const CopiaTCSTPT& w)
-      : NumCanali(w.dati.NumCanali),
-        MaxCanali(w.dati.MaxCanali),
-        TipoFlash(w.dati.TipoFlash),
-        NumTransponder(w.dati.NumTransponder),
-        NumSR(w.dati.NumSR),
-        TabellaSRInput(w.dati.TabellaSRInput),
-        TabellaSROutput(w.dati.TabellaSROutput),
-        ListaSR(w.dati.ListaSR),
-        PreferitiAbilitato(w.VisualizzaPreferiti.Enabled()),
-        Righe(w.Griglia.Rows()) {}
-
-  void Ripristina(CopiaTCSTPT& w) const {
-    Dati& d = w.dati;
-    d.NumCanali = NumCanali;
-    d.MaxCanali = MaxCanali;
-    d.TipoFlash = TipoFlash;
-    d.NumTransponder = NumTransponder;
-    d.NumSR = NumSR;
-    d.TabellaSRInput = TabellaSRInput;
-    d.TabellaSROutput = TabellaSROutput;
-    d.ListaSR = ListaSR;
-    w.VisualizzaPreferiti.SetEnabled(PreferitiAbilitato);
-    const int ora = w.Griglia.Rows();
-    if (ora == Righe) return;
-    w.Griglia.SetRows(Righe);
-    // Rows the check cut off took their texts with them: the channel view draws them again.
-    if (ora < Righe && w.VisualizzaCanali.Checked()) w.VisualizzaCan();
-  }
-};
-
 // An import shows its list in the channel view, whichever view was on.
 void SoloVistaCanali(CopiaTCSTPT& w) {
   w.VisualizzaTransponder.SetChecked(false);
   w.TreeView1.SetVisible(false);
-}
-
-// After an import the favourites window shows the new block, so that neither an edit in it nor
-// a text export brings back the lists of the list that was replaced.
-void RinfrescaPreferiti(CopiaTCSTPT& w) {
-  Dati& d = w.dati;
-  if (d.BloccoPreferiti.find_first_not_of('\0') == std::string::npos) {
-    d.Preferiti = FinestraPreferitiDati{};
-  } else {
-    for (const std::string& m : CaricaFormPreferiti(d)) w.servizi.MsgBox(m);
-  }
-  if (w.ListePreferiti.Aggiorna) w.ListePreferiti.Aggiorna();
 }
 
 // An export that could not be written says so: the file is left as it was, and the user must not
@@ -88,10 +36,11 @@ void ScriviEsportazione(CopiaTCSTPT& w, const std::string& file, std::string_vie
 
 // Both imports: the options check, the file, and the list replaced only by a complete file; a
 // cancel, an unreadable file or a refusal puts back what the options check changed. `leggi`
-// parses the bytes into a result with Completo(), Messaggio and Import.
+// parses the bytes into a result with Completo(), Messaggio and Import. The favourites window
+// follows the new block when the command is done, as after every command.
 template <typename Leggi>
 bool SostituisciDaFile(CopiaTCSTPT& w, const char* titolo, const char* filtro, bool cartellaRicordata, Leggi leggi) {
-  const StatoOpzioni prima(w);
+  RipristinoOpzioni ripristino(w);
   if (w.ControllaOpzioni()) return false;
   RichiestaFile richiesta;
   richiesta.Titolo = titolo;
@@ -99,18 +48,15 @@ bool SostituisciDaFile(CopiaTCSTPT& w, const char* titolo, const char* filtro, b
   if (cartellaRicordata) richiesta.Cartella = LeggiPosizione(w.dati, 0);
   const std::string scelto = w.servizi.ScegliFile(richiesta);
   std::string bytes;
-  if (scelto.empty() || !LeggiFile(scelto, bytes)) {
-    prima.Ripristina(w);
-    return false;
-  }
+  if (scelto.empty() || !LeggiFile(scelto, bytes)) return false;
   const auto esito = leggi(bytes, scelto);
   if (!esito.Completo()) {
-    prima.Ripristina(w);
+    ripristino.Ripristina();
     w.servizi.MsgBox(esito.Messaggio);
     return false;
   }
+  ripristino.Tieni();
   ApplicaImport(w.dati, esito.Import);
-  RinfrescaPreferiti(w);
   SoloVistaCanali(w);
   w.VisualizzaCan();
   return true;
@@ -136,7 +82,6 @@ void CopiaTCSTPT::EsportaTesto() {
         const auto n = dati.Preferiti.List1[k].size();
         if (n > 0) dati.Preferiti.ListIndex[k] = static_cast<int>(n) - 1;
       }
-      if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
     }
   });
 }
@@ -176,11 +121,25 @@ void CopiaTCSTPT::FormatoFLASH_Click() {
     richiesta.Filtro = FiltroFls;
     const std::string scelto = servizi.ScegliFile(richiesta);
     if (scelto.empty()) return;
-    std::string immagine;
-    if (!LeggiFile(dati.NomeFlashInput, immagine) || immagine.size() != DimensioneImmagine) return;
+    // The image is read again as it is now: a failure says so, and nothing is written.
+    std::string immagine, errore;
+    if (!LeggiFile(dati.NomeFlashInput, immagine, &errore)) {
+      servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + errore);
+      return;
+    }
+    if (immagine.size() != DimensioneImmagine) {
+      servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + MessaggioDimensioneErrata + " " +
+                     std::to_string(immagine.size()));
+      return;
+    }
     const EsitoCaricaFlash caricata = CaricaFlash(dati, immagine, 0);
     MostraMessaggi(caricata.Messaggi);
-    if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
+    // The fresh load replaced what the open drew (an appended list, other counts): the view
+    // shows the tables as they are now.
+    if (VisualizzaTransponder.Checked())
+      VisualizzaTran();
+    else if (VisualizzaCanali.Checked())
+      VisualizzaCan();
     // Replaced whole: an older, longer file leaves nothing behind.
     ScriviEsportazione(*this, scelto, EsportaFls(dati));
   });

@@ -2,7 +2,9 @@
 // to handlers.
 #include "mainwindow/CopiaTCSTPT.h"
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 
 namespace quorvin {
 namespace {
@@ -94,6 +96,18 @@ void CopiaTCSTPT::ImpostaControlli() {
   Dentro(ListaErrori, 120, 300, 5775, 3255);
   Dentro(Command7, 2400, 3675, 1215, 375);
   Dentro(SelezioneStampa, 1440, 1440, 4815, 3015);
+  OpzioniInColonna(Option4, 240, 300, 1335);
+  Dentro(Frame5, 1680, 240, 2895, 735);
+  Dentro(Label8, 120, 150, 1455, 255);
+  Dentro(Text3, 1680, 120, 1095, 285);
+  Dentro(Label9, 120, 450, 1455, 255);
+  Dentro(Text8, 1680, 420, 1095, 285);
+  Frame5.SetEnabled(false);
+  Dentro(Frame11, 240, 1020, 4335, 735);
+  OpzioniInColonna(Option5, 120, 90, 4095);
+  Dentro(Label10, 240, 1920, 1935, 255);
+  Dentro(Text9, 2280, 1890, 735, 285);
+  Text9.SetText("76");
   Dentro(Command5, 840, 2460, 1215, 375);
   Dentro(Command6, 2760, 2460, 1215, 375);
   Dentro(FinestraSDX, 1440, 1440, 6015, 1815);
@@ -236,10 +250,22 @@ void CopiaTCSTPT::CollegaEventi() {
   VisualizzaBouquet.Click = [this] { VisualizzaBouquet_Click(); };
   VediSDX.Click = [this] { VediSDX_Click(); };
   About.Click = [this] { About_Click(); };
+  CercaCanale.Click = [this] { CercaCanale_Click(); };
+  VaiAlCanale.Click = [this] { VaiAlCanale_Click(); };
+  FormatoTesto.Click = [this] { FormatoTesto_Click(); };
+  DaEsportatoTesto.Click = [this] { DaEsportatoTesto_Click(); };
+  FormatoFLASH.Click = [this] { FormatoFLASH_Click(); };
+  DaEsportato.Click = [this] { DaEsportato_Click(); };
+  TreeView1.Click = [this] { TreeView1_Click(); };
+  TreeView2.Click = [this] { TreeView2_Click(); };
 
+  // Every key of the toolbar goes through this one dispatch.
   Toolbar1.ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
 
   Command5.Click = [this] { Command5_Click(); };
+  Option4.Click = [this](int) { Frame5.SetEnabled(Option4[1].Value()); };
+  StampaGriglia.Click = [this] { StampaGriglia_Click(); };
+  StampaSDX.Click = [this] { StampaSDX_Click(); };
   Command6.Click = [this] { Command6_Click(); };
   Scarica.Click = [this] { Scarica_Click(); };
   Annulla3.Click = [this] { Annulla3_Click(); };
@@ -267,6 +293,11 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
     } catch (...) {  // a failing report is not reported again
     }
   };
+  const bool esterno = profondita_ == 0;
+  if (esterno) {
+    blocco_all_inizio_ = dati.BloccoPreferiti;
+    notizie_mostrate_.clear();
+  }
   ++profondita_;
   try {
     corpo();
@@ -275,13 +306,59 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
   } catch (...) {
     riferisci("Errore non previsto");
   }
+  if (esterno && !chiuso_) {
+    try {
+      MettiInPasso();
+    } catch (...) {  // a face that cannot follow is no failure of the command
+    }
+  }
   --profondita_;
-  if (profondita_ == 0 && !chiuso_) AllineaPannelloDoppi();
   if (profondita_ == 0 && chiusura_richiesta_ && !chiuso_) ChiudiProgramma();
 }
 
+namespace {
+
+// A notice that only differs by the value in parentheses at its end ("... (4000)") is the same
+// notice for another item.
+std::string_view Genere(std::string_view m) {
+  if (m.size() < 4 || m.back() != ')') return m;
+  const std::size_t aperta = m.rfind(" (");
+  if (aperta == std::string_view::npos || aperta + 3 > m.size() - 1) return m;
+  const std::string_view valore = m.substr(aperta + 2, m.size() - aperta - 3);
+  if (valore.find_first_not_of("0123456789") != std::string_view::npos) return m;
+  return m.substr(0, aperta);
+}
+
+}  // namespace
+
 void CopiaTCSTPT::MostraMessaggi(const std::vector<std::string>& messaggi) {
-  for (const auto& m : messaggi) servizi.MsgBox(m);
+  // A hostile image can repeat a notice thousands of times: each is shown once, in the order
+  // of its first occurrence, with the number of times it occurred.
+  struct Gruppo {
+    std::string_view genere;
+    const std::string* primo;
+    int volte;
+    bool uguali;
+  };
+  std::vector<Gruppo> gruppi;
+  for (const std::string& m : messaggi) {
+    const std::string_view g = Genere(m);
+    auto it = std::find_if(gruppi.begin(), gruppi.end(), [&](const Gruppo& x) { return x.genere == g; });
+    if (it == gruppi.end()) {
+      gruppi.push_back({g, &m, 1, true});
+    } else {
+      ++it->volte;
+      it->uguali = it->uguali && *it->primo == m;
+    }
+  }
+  for (const Gruppo& g : gruppi) {
+    std::string testo = *g.primo;
+    if (g.volte > 1)
+      testo = (g.uguali ? testo : std::string(g.genere)) + " (ripetuto " + std::to_string(g.volte) + " volte)";
+    if (std::find(notizie_mostrate_.begin(), notizie_mostrate_.end(), testo) != notizie_mostrate_.end()) continue;
+    servizi.MsgBox(testo);
+    if (profondita_ > 0) notizie_mostrate_.push_back(std::move(testo));
+  }
 }
 
 }  // namespace quorvin

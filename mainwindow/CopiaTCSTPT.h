@@ -97,6 +97,14 @@ class CopiaTCSTPT {
   ListBox ListaErrori;
   CommandButton Command7{"OK"};
   Frame SelezioneStampa{"Selezioni per Stampa"};
+  OptionButtons Option4{{"Totale", "Parziale"}};
+  Frame Frame5;
+  Label Label8{"Dal Canale nr."}, Label9{"Al Canale nr."};
+  TextBox Text3, Text8;
+  Frame Frame11;
+  OptionButtons Option5{{"Tutte le colonne", "Solo Progressivo e Nome Canale"}};
+  Label Label10{"Righe per pagina"};
+  TextBox Text9;
   CommandButton Command5{"Stampa"}, Command6{"Annulla"};
   Frame FinestraSDX{"File SDX da scaricare"};
   CommandButton Scarica{"Scarica"}, Annulla3{"Annulla"};
@@ -188,8 +196,26 @@ class CopiaTCSTPT {
     std::function<void()> Mostra;
     std::function<void()> Nascondi;
     std::function<void()> Scarica;   // unload: its list boxes are discarded
-    std::function<void()> Aggiorna;  // refill its lists and labels from dati.Preferiti
+    // Refills its lists and labels from dati.Preferiti at once. Commands need not call it: the
+    // window follows at the end of every command (FacceInPasso below).
+    std::function<void()> Aggiorna;
   } ListePreferiti;
+
+  // ---- Faces in step (InPasso.cpp) ----------------------------------------------------------
+  // When the outermost handler ends (depth 0 of Esegui) the window brings every face in step
+  // with the tables, so no command has to remember to. First `dati.Preferiti` follows a
+  // favourites block that the command changed (CaricaFormPreferiti on the new block; an empty
+  // or all-NUL block clears it); then every entry below runs, in the order added. An entry
+  // compares what its face shows with the tables and refreshes or hides the face when they
+  // differ; it must be cheap when nothing changed, and it asks the user nothing. A handler run
+  // inside Esegui gets all this for free; nested handlers leave it to the outermost. Whoever
+  // makes a face adds its entry and takes it away (by name) before the face goes.
+  struct FacciaInPasso {
+    std::string Nome;
+    std::function<void()> Allinea;
+  };
+  std::vector<FacciaInPasso> FacceInPasso;
+  void TogliFacciaInPasso(const std::string& nome);
 
   // ---- Start-up, layout and exit -----------------------------------------------------------
   void Form_Load();
@@ -247,6 +273,10 @@ class CopiaTCSTPT {
   void Salva_Click();
   void Azzera_Click();
   void AzzeraTabelle();
+
+  // ---- Printing (Stampa.cpp) ----------------------------------------------------------------
+  void StampaGriglia_Click();
+  void StampaSDX_Click();
 
   // ---- Toolbar -----------------------------------------------------------------------------
   void Toolbar1_ButtonClick(const std::string& key);
@@ -320,11 +350,18 @@ class CopiaTCSTPT {
   void CostruisciToolbar();
   void ImpostaControlli();
   void CollegaEventi();
-  // Runs a handler's body: a failure goes to `errore` (nothing when empty) and never further;
-  // once the outermost handler is done, a close asked for meanwhile ends the program.
+  // Runs a handler's body: a failure goes to `errore` (nothing when empty) and never further.
+  // Once the outermost handler's body is done, the faces are brought in step (FacceInPasso),
+  // then a close asked for meanwhile ends the program.
   void Esegui(const std::function<void()>& corpo, const std::function<void(const std::string&)>& errore = {});
   void ChiediChiusura();
+  // The road at depth 0: the working copy of the favourites, then FacceInPasso.
+  void MettiInPasso();
+  void PreferitiDalBlocco();
   void DipingiBlocco(int rigaDa, int rigaA, Colore colore);
+  // Shows notices in order; a repeated one (equal, or equal but for a number in parentheses
+  // at its end) once, followed by " (ripetuto N volte)". A notice the same outermost command
+  // has shown already (a second load of the same image) is not shown again.
   void MostraMessaggi(const std::vector<std::string>& messaggi);
   void RiempiRiepilogo();
   void TornaAllInizio();
@@ -334,6 +371,8 @@ class CopiaTCSTPT {
   int attese_ = 0;            // waits running
   bool chiusura_richiesta_ = false;
   bool chiuso_ = false;
+  std::string blocco_all_inizio_;  // the favourites block when the outermost handler began
+  std::vector<std::string> notizie_mostrate_;  // by MostraMessaggi, since the outermost handler began
 };
 
 }  // namespace quorvin

@@ -50,14 +50,34 @@ void ListePreferiti::MostraLista(int k) {
 }
 
 void ListePreferiti::MostraListe() {
+  caricata_ = true;
   for (int k = 0; k < 8; ++k) {
     MostraLista(k);
     Label1[K(k)].SetCaption(dati_.Preferiti.Label1[K(k)]);
   }
 }
 
+bool ListePreferiti::InPasso() const {
+  for (int k = 0; k < 8; ++k) {
+    const ListBox& lista = List1[K(k)];
+    const auto& voci = dati_.Preferiti.List1[K(k)];
+    if (Label1[K(k)].Caption() != dati_.Preferiti.Label1[K(k)]) return false;
+    if (lista.ListCount() != static_cast<int>(voci.size())) return false;
+    for (int i = 0; i < lista.ListCount(); ++i)
+      if (lista.List(i) != voci[K(i)]) return false;
+    const int selezione = dati_.Preferiti.ListIndex[K(k)];
+    if (lista.ListIndex() != (selezione >= 0 && selezione < lista.ListCount() ? selezione : -1)) return false;
+  }
+  return true;
+}
+
+void ListePreferiti::MettiInPasso() {
+  if (caricata_ && !InPasso()) MostraListe();
+}
+
 void ListePreferiti::Show() {
   visibile_ = true;
+  caricata_ = true;
   if (osservatore_) osservatore_();
 }
 
@@ -69,6 +89,7 @@ void ListePreferiti::Hide() {
 void ListePreferiti::Unload() {
   Form_Unload();
   visibile_ = false;
+  caricata_ = false;
   ListaCorrente = 0;
   // The list boxes go with the window; the working copy stays, as the block keeps what was saved.
   for (int k = 0; k < 8; ++k) {

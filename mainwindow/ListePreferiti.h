@@ -49,6 +49,10 @@ class ListePreferiti {
   // Copies the working copy (lists, their selection and the labels) into the controls: after
   // CaricaFormPreferiti or anything else that changed `dati.Preferiti`.
   void MostraListe();
+  // While the window is loaded (shown or hidden): MostraListe when what its lists and labels
+  // hold (items, selections, captions) differs from the working copy. The main window runs it
+  // after every command.
+  void MettiInPasso();
 
   // Shown and hidden by the main window's "Visualizza Preferiti".
   bool Visible() const { return visibile_; }
@@ -70,6 +74,7 @@ class ListePreferiti {
 
  private:
   void MostraLista(int k);
+  bool InPasso() const;
   // After a change of list k: the block follows it, then entry `selezione` is selected.
   void Salva(int k, int selezione);
   void Elimina(int L, int p);
@@ -80,6 +85,7 @@ class ListePreferiti {
   Servizi& servizi_;
   MenuItem& VisualizzaPreferiti_;
   bool visibile_ = false;
+  bool caricata_ = true;  // false once unloaded, until it is filled again
   std::function<void()> osservatore_;
 };
 

@@ -33,6 +33,8 @@ void CopiaTCSTPT::CollegaUtilita() {
   InvertiSatelliti.Click = [this] { InvertiSatelliti_Click(); };
   SpostaRadio.Click = [this] { SpostaRadio_Click(); };
   ScaricaInternet.Click = [this] { ScaricaInternet_Click(); };
+
+  FacceInPasso.push_back({"PannelloDoppi", [this] { AllineaPannelloDoppi(); }});
 }
 
 void CopiaTCSTPT::CanaliRinumerati() {

@@ -255,9 +255,8 @@ void CopiaTCSTPT::VisualizzaPreferiti_Click() {
     } else {
       if (ListePreferiti.Mostra) ListePreferiti.Mostra();
       VisualizzaPreferiti.SetChecked(true);
-      const auto errori = CaricaFormPreferiti(dati);
-      if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
-      MostraMessaggi(errori);
+      // The window itself is refilled when the command is done, as after every command.
+      MostraMessaggi(CaricaFormPreferiti(dati));
     }
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Scaricamento.h"
+#include "platform/Stampante.h"
 
 namespace quorvin {
 
@@ -61,6 +62,11 @@ class Servizi {
   // ---- Download ------------------------------------------------------------------------------
   // The internet transfer client (platform/Scaricamento.h).
   virtual Scaricamento& Inet1() = 0;
+
+  // ---- Printing ----
+  // Starts a job on the system's default printer: nullptr when there is none. The printer
+  // belongs to the services and stays valid until the next call.
+  virtual Stampante* ApriStampante() = 0;
 };
 
 }  // namespace quorvin

@@ -147,4 +147,12 @@ void ServiziFinti::SvuotaAppunti() {
   ++svuotamenti_;
 }
 
+Stampante* ServiziFinti::ApriStampante() {
+  if (senza_stampante_) return nullptr;
+  ++stampanti_aperte_;
+  stampante_ = std::make_unique<StampanteFinta>(formato_.first, formato_.second);
+  if (guasto_ > 0) stampante_->FallisciAlPasso(guasto_);
+  return stampante_.get();
+}
+
 }  // namespace quorvin

@@ -9,11 +9,14 @@
 // the test program when the double is destroyed, so a handler's catch (...) cannot hide them.
 #include <deque>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Servizi.h"
+#include "platform/StampanteFinta.h"
 
 namespace quorvin {
 
@@ -80,6 +83,17 @@ class ServiziFinti : public Servizi {
   void ScriviAppunti(const std::string& testo) override { appunti_ = testo; }
   const std::string& TitoloApplicazione() const override { return titolo_; }
 
+  // Printing: a recording printer, fresh for every job; none when NessunaStampante was called.
+  Stampante* ApriStampante() override;
+  void NessunaStampante() { senza_stampante_ = true; }
+  // The next printers fail from their n-th operation on.
+  void GuastoStampante(int n) { guasto_ = n; }
+  // Page size of the next printers (millimetres).
+  void FormatoStampante(double larghezza, double altezza) { formato_ = {larghezza, altezza}; }
+  // The last job's printer; null before the first.
+  StampanteFinta* UltimaStampante() { return stampante_.get(); }
+  int StampantiAperte() const { return stampanti_aperte_; }
+
  private:
   struct Voce {
     TipoDialogo Tipo;
@@ -102,6 +116,11 @@ class ServiziFinti : public Servizi {
   int terminazioni_ = 0;
   std::string appunti_;
   int svuotamenti_ = 0;
+  std::unique_ptr<StampanteFinta> stampante_;
+  bool senza_stampante_ = false;
+  std::pair<double, double> formato_{203.0, 290.0};
+  int stampanti_aperte_ = 0;
+  int guasto_ = 0;
 
   // ---- Download ------------------------------------------------------------------------------
  public:

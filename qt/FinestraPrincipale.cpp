@@ -133,7 +133,17 @@ void FinestraPrincipale::CostruisciArea() {
     LegaListBox(*new QListWidget(g), f.ListaErrori);
     pulsante(f.Command7, g);
   });
-  NuovoFrame(f.SelezioneStampa, area_, [&f, pulsante](QGroupBox* g) {
+  NuovoFrame(f.SelezioneStampa, area_, [this, &f, pulsante](QGroupBox* g) {
+    for (int i = 0; i < f.Option4.Count(); ++i) LegaOpzione(*new QRadioButton(g), f.Option4[i]);
+    QGroupBox* frame5 = NuovoFrame(f.Frame5, g);
+    LegaLabel(*new QLabel(frame5), f.Label8);
+    LegaTextBox(*new QLineEdit(frame5), f.Text3);
+    LegaLabel(*new QLabel(frame5), f.Label9);
+    LegaTextBox(*new QLineEdit(frame5), f.Text8);
+    QGroupBox* frame11 = NuovoFrame(f.Frame11, g);
+    for (int i = 0; i < f.Option5.Count(); ++i) LegaOpzione(*new QRadioButton(frame11), f.Option5[i]);
+    LegaLabel(*new QLabel(g), f.Label10);
+    LegaTextBox(*new QLineEdit(g), f.Text9);
     pulsante(f.Command5, g);
     pulsante(f.Command6, g);
   });

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "qt/ScaricamentoQt.h"
+#include "qt/StampanteQt.h"
 #include "qt/Testo1252.h"
 
 namespace quorvin {
@@ -127,6 +128,13 @@ void ServiziQt::SvuotaAppunti() { QGuiApplication::clipboard()->clear(); }
 
 void ServiziQt::ScriviAppunti(const std::string& testo) {
   QGuiApplication::clipboard()->setText(DaWindows1252(testo));
+}
+
+Stampante* ServiziQt::ApriStampante() {
+  stampante_.reset();
+  if (!StampanteQt::StampantePredefinita()) return nullptr;
+  stampante_ = std::make_unique<StampanteQt>();
+  return stampante_.get();
 }
 
 // ---- Download --------------------------------------------------------------------------------

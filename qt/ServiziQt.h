@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 #include <memory>
 
@@ -34,6 +35,7 @@ class ServiziQt : public Servizi {
   void SvuotaAppunti() override;
   void ScriviAppunti(const std::string& testo) override;
   const std::string& TitoloApplicazione() const override { return titolo_; }
+  Stampante* ApriStampante() override;
 
  private:
   QString Titolo(const std::string& titolo) const;
@@ -48,6 +50,7 @@ class ServiziQt : public Servizi {
 
  private:
   std::unique_ptr<Scaricamento> inet_;
+  std::unique_ptr<Stampante> stampante_;
 };
 
 }  // namespace quorvin

@@ -211,6 +211,7 @@ TEST(ScambioTesto, ReaderKeepsWhatDoesNotFitAndClampsCounts) {
       "[CANALI] 0010\r\n"
       "0000 Zero             001 00001 00001 00001 00001 00001 00001 04 S\r\n"
       "3997 Oltre            001 00001 00001 00001 00001 00001 00001 04 S\r\n"
+      "0020 Vecchio          009 00111 00222 00333 00444 00000 00000 04 S\r\n"
       "0020 Nuovo            300 70000 002.5 003.5 -0001 00000 00000 C4 S\r\n"
       "0004 Corta\r\n"
       "[END CANALI] 0010\r\n"
@@ -231,10 +232,10 @@ TEST(ScambioTesto, ReaderKeepsWhatDoesNotFitAndClampsCounts) {
 
   EXPECT_EQ(letto.NumCanali, 10);
   EXPECT_TRUE(letto.Canali[5].Vuoto());   // inside the list: cleared
-  EXPECT_EQ(letto.Canali[30], d.Canali[30]);  // beyond it and not in the file: kept
+  EXPECT_TRUE(letto.Canali[30].Vuoto());  // beyond it and not in the file: cleared too, as a fresh load
   const RecordCanale& c = letto.Canali[20];
   EXPECT_EQ(c.Nome(), "Nuovo           ");
-  EXPECT_EQ(c.Transponder(), 9);  // 300 does not fit a byte
+  EXPECT_EQ(c.Transponder(), 9);  // 300 does not fit a byte: the earlier line's value stays
   EXPECT_EQ(c.SID(), 111);        // nor 70000 two bytes
   EXPECT_EQ(c.VPID(), 2);         // halves to even
   EXPECT_EQ(c.APID(), 4);

@@ -3,6 +3,8 @@
 // program folder, and helpers to write images and open them through the menu.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,41 @@ class BancoFinestra : public ::testing::Test {
 class FinestraAvviata : public BancoFinestra {
  protected:
   FinestraAvviata() { form.Form_Load(); }
+};
+
+// What a command may change and a cancelled or refused one must leave: tables, counters, grid
+// (cells, rows, where it is scrolled to and its current cell) and menus.
+struct Istantanea {
+  std::vector<RecordCanale> Canali;
+  std::vector<RecordTransponder> Transponder;
+  std::vector<std::string> Bouquet;
+  std::string Blocco;
+  std::array<std::string, 8> Nomi;
+  std::vector<int> Numeri;
+  std::vector<std::string> Celle;
+  std::vector<int> Menu;
+
+  explicit Istantanea(const CopiaTCSTPT& w) {
+    const Dati& d = w.dati;
+    for (const auto& c : d.Canali) Canali.push_back(c);
+    for (const auto& t : d.Transponder) {
+      Transponder.push_back(t.Record);
+      Bouquet.push_back(t.Bouquet);
+    }
+    Blocco = d.BloccoPreferiti;
+    Nomi = d.Preferiti.Label1;
+    const Grid& g = w.Griglia;
+    Numeri = {d.NumCanali, d.MaxCanali, d.TipoFlash, d.NumTransponder, g.Rows(), g.Cols(), g.TopRow(), g.Row(), g.Col()};
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) Celle.push_back(g.TextMatrix(r, c));
+    std::function<void(const MenuItem&)> menu = [&](const MenuItem& m) {
+      Menu.push_back(m.Enabled() * 2 + m.Checked());
+      for (const MenuItem* v : m.Voci())
+        if (v) menu(*v);
+    };
+    menu(w.BarraMenu);
+  }
+  bool operator==(const Istantanea&) const = default;
 };
 
 // The 11 cell texts of a grid row.

@@ -1,4 +1,6 @@
 // The options check and "Apri Flash Input": fresh, append, refused, cancelled.
+#include <functional>
+
 #include "BancoFinestra.h"
 #include "data/Codec.h"
 #include "data/Posizione.h"
@@ -195,6 +197,44 @@ TEST_F(Apertura, ARefusedOrCancelledChoiceChangesNothing) {
   EXPECT_EQ(LeggiPosizione(*dati, 0), cartella.Percorso());
 }
 
+// What the options check changed before the dialog is put back: in the channel view with a
+// smaller layout chosen (the check cuts the grid to 1,000 rows) and in the transponder view (it
+// adds rows without numbers), the grid, the tables and the menus stay as they were.
+TEST_F(Apertura, ACancelledOrRefusedOpenPutsBackWhatTheOptionsCheckChanged) {
+  Apri(Immagine("prima.dat", 300, 36));
+  const std::string corta = File("corta.dat", std::string(1000, '\0'));
+  const std::function<void()> finali[] = {
+      [&] { servizi.AttendiMsgBox(Risposta::No).AttendiFile("", TitoloInput); },
+      [&] {
+        servizi.AttendiMsgBox(Risposta::No).AttendiFile(corta, TitoloInput).AttendiMsgBox(
+            Risposta::OK, "Dimensione FLASH selezionata errata 1000");
+      },
+      [&] { servizi.AttendiMsgBox(Risposta::No).AttendiFile(cartella.File("manca.dat"), TitoloInput); },
+      [&] { servizi.AttendiMsgBox(Risposta::Si).AttendiMsgBox(Risposta::No); },
+  };
+  for (const bool transponder : {false, true}) {
+    SCOPED_TRACE(transponder ? "transponder view" : "channel view");
+    if (transponder) {
+      form.Toolbar1.Premi("TRANSPONDERS");
+      form.Griglia.SetTopRow(100);
+    } else {
+      form.QuantiCanali[0].Scegli();
+      form.FlashScrittura[0].Scegli();
+      form.Griglia.SetTopRow(2500);
+      form.Griglia.SetRow(2600);
+      form.Griglia.SetCol(3);
+    }
+    for (std::size_t i = 0; i < std::size(finali); ++i) {
+      SCOPED_TRACE(i);
+      const Istantanea prima(form);
+      finali[i]();
+      form.ApriFlashInput.Scegli();
+      EXPECT_TRUE(Istantanea(form) == prima);
+      EXPECT_EQ(form.Griglia.Rows(), transponder ? 255 : 3997);
+    }
+  }
+}
+
 // Whatever view is on, an accepted image ends in the channel view with its own tree.
 TEST_F(Apertura, AnOpenFromAnyViewEndsInTheChannelView) {
   const ContenutoImmagine seconda = ContenutoRealistico(40, 3);
@@ -241,6 +281,40 @@ TEST_F(Apertura, LoaderNoticesAreShown) {
                         "Superato il numero di transponders gestibili  254\ncollego i canali restanti sul transponder  254");
   form.ApriFlashInput.Scegli();
   EXPECT_EQ(dati->Canali[302].Transponder(), 254);
+}
+
+// A notice a hostile image repeats is shown once with its count, the kinds in the order they
+// first came: an appended image of many transponders none of which finds a slot, and
+// favourites whose every entry is past the last channel slot (each with its own number).
+TEST_F(Apertura, ARepeatedNoticeIsShownOnceWithItsCount) {
+  Apri(Immagine("piena.dat", 300, 254));
+  ContenutoImmagine altra = ContenutoRealistico(40, 200);
+  for (int t = 0; t < 200; ++t)
+    altra.Transponder[static_cast<std::size_t>(t)] = TransponderMHz(10700 + 10 * t, true, 3);
+  servizi.AttendiMsgBox(Risposta::Si).AttendiMsgBox(Risposta::Si).AttendiFile(File("altra.dat", ImmagineRealistica(2, altra)));
+  servizi.AttendiMsgBox(Risposta::OK,
+                        "Superato il numero di transponders gestibili  254\ncollego i canali restanti sul transponder  254"
+                        " (ripetuto 200 volte)");
+  form.ApriFlashInput.Scegli();
+
+  ContenutoImmagine guasta = ContenutoRealistico(20, 2);
+  for (int k = 0; k < 8; ++k) {
+    auto& lista = guasta.Liste[static_cast<std::size_t>(k)];
+    lista.clear();
+    for (int i = 0; i < 128; ++i) lista.push_back(4000 + 128 * k + i);
+  }
+  guasta.Liste[2][5] = 7;  // one entry that is shown
+  guasta.Preferiti = BloccoPreferiti(guasta.Liste, guasta.Nomi);
+  const std::string percorso = File("guasta.dat", ImmagineRealistica(2, guasta));
+  const char* notizia = "CaricaFormPreferiti - Indice non compreso nell'intervallo (ripetuto 1023 volte)";
+  servizi.AttendiMsgBox(Risposta::No).AttendiFile(percorso).AttendiMsgBox(Risposta::OK, notizia);
+  form.ApriFlashInput.Scegli();
+  EXPECT_EQ(dati->Preferiti.List1[2].size(), 1u);
+  // The ".fls" export loads the image twice in one command: the notice is shown once.
+  servizi.AttendiMsgBox(Risposta::No).AttendiFile(percorso).AttendiMsgBox(Risposta::OK, notizia);
+  servizi.AttendiFile(cartella.File("guasta.fls"), "Selezionare il file di output");
+  form.FormatoFLASH.Scegli();
+  EXPECT_TRUE(cartella.Esiste("guasta.fls"));
 }
 
 }  // namespace

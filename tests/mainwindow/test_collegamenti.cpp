@@ -54,17 +54,5 @@ TEST_F(Collegata, VisualizzaPreferitiMostraRiempieENascondeLaFinestra) {
   EXPECT_EQ(preferiti.List1[0].ListCount(), 0);
 }
 
-TEST_F(Collegata, ITastiFindEGotoChiamanoRicercaEVaiAlCanale) {
-  servizi.AttendiInputBox("", "Inserire il canale da ricercare")
-      .AttendiInputBox("40", "Inserire il Nr. del canale su cui posizionarsi");
-  form.Toolbar1.Premi("Find");
-  form.Toolbar1.Premi("Goto");
-  EXPECT_EQ(form.Griglia.TopRow(), 40);
-  form.VaiAlCanale.SetEnabled(false);
-  form.Toolbar1.Premi("Goto");  // nothing while the menu item is disabled
-  form.Toolbar1.Premi("TRANSPONDERS");
-  EXPECT_TRUE(form.VisualizzaTransponder.Checked());
-}
-
 }  // namespace
 }  // namespace quorvin

@@ -72,6 +72,24 @@ TEST_F(Salvataggio, SaveAsWritesTheImageShowsTheSummaryAndReturnsToTheStart) {
   EXPECT_FALSE(form.Frame2.Visible());
 }
 
+// Back at the start NumCanali is 0: a text export would write an empty channel section while
+// the tables still hold the list, so it waits for a list as at start.
+TEST_F(Salvataggio, AfterSaveAsTheTextExportWaitsForAListAgain) {
+  const std::string ingresso = Immagine("ingresso.dat", 300, 36);
+  Apri(ingresso);
+  EXPECT_TRUE(form.FormatoTesto.Enabled());
+  SalvaCome(File("uscita.dat", ImmagineRealistica(2, ContenutoRealistico(10, 2))));
+  EXPECT_FALSE(form.FormatoTesto.Enabled());
+  form.FormatoTesto.Scegli();  // no dialog
+  EXPECT_FALSE(cartella.Esiste("lista.txt"));
+
+  Apri(ingresso);
+  EXPECT_TRUE(form.FormatoTesto.Enabled());
+  servizi.AttendiFile(cartella.File("lista.txt"), "Selezionare il file di output");
+  form.FormatoTesto.Scegli();
+  EXPECT_NE(cartella.Leggi("lista.txt").find("\r\n0300 "), std::string::npos);
+}
+
 TEST_F(Salvataggio, TheSummaryCountsTheLastUsedTransponderSlot) {
   Apri(Immagine("ingresso.dat", 10, 0));
   SalvaCome(Immagine("uscita.dat", 5, 5));

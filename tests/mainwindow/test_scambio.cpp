@@ -2,16 +2,21 @@
 // that leave the tables, the grid and the menus as they were.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BancoFinestra.h"
 #include "support/CartellaProva.h"
+#include "data/Codec.h"
+#include "data/Flash.h"
 #include "data/Numeri.h"
 #include "data/ScambioFls.h"
 #include "data/ScambioTesto.h"
 #include "data/Testo.h"
+#include "mainwindow/Alberi.h"
 #include "mainwindow/Collegamenti.h"
 #include "platform/ServiziFinti.h"
 #include "support/ImageBuilder.h"
@@ -44,38 +49,7 @@ struct Banco {
   ~Banco() { p.reset(); }
 };
 
-// What an import may replace and what a refused one must leave: tables, grid, menus.
-struct Istantanea {
-  std::vector<RecordCanale> Canali;
-  std::vector<RecordTransponder> Transponder;
-  std::vector<std::string> Bouquet;
-  std::string Blocco;
-  std::array<std::string, 8> Nomi;
-  std::vector<int> Numeri;
-  std::vector<std::string> Celle;
-  std::vector<int> Menu;
-
-  explicit Istantanea(CopiaTCSTPT& w) {
-    const Dati& d = w.dati;
-    for (const auto& c : d.Canali) Canali.push_back(c);
-    for (const auto& t : d.Transponder) {
-      Transponder.push_back(t.Record);
-      Bouquet.push_back(t.Bouquet);
-    }
-    Blocco = d.BloccoPreferiti;
-    Nomi = d.Preferiti.Label1;
-    Numeri = {d.NumCanali, d.MaxCanali, d.TipoFlash, d.NumTransponder, w.Griglia.Rows(), w.Griglia.Cols()};
-    for (int r = 0; r < w.Griglia.Rows(); ++r)
-      for (int c = 0; c < w.Griglia.Cols(); ++c) Celle.push_back(w.Griglia.TextMatrix(r, c));
-    std::function<void(const MenuItem&)> menu = [&](const MenuItem& m) {
-      Menu.push_back(m.Enabled() * 2 + m.Checked());
-      for (const MenuItem* v : m.Voci())
-        if (v) menu(*v);
-    };
-    menu(w.BarraMenu);
-  }
-  bool operator==(const Istantanea&) const = default;
-};
+using prova::Istantanea;
 
 // Entries of block list k up to its first 0.
 std::vector<int> Lista(const std::string& blocco, int k) {
@@ -234,6 +208,84 @@ TEST_F(Scambio, EsportazioneFlsSenzaImmagineCaricataFinisce) {
   EXPECT_EQ(Istantanea(a.w()), prima);
   EXPECT_EQ(a.d->NomeFlashInput, nome);
   EXPECT_FALSE(cartella.Esiste("lista.fls"));
+}
+
+// A text file of fewer channels than the list it replaces: no channel of that list stays, in
+// the tables or in the grid.
+TEST_F(Scambio, UnImportDiTestoSvuotaOgniSlot) {
+  auto corta = prova::NuoviDati();
+  CaricaFlash(*corta, prova::ImmagineRealistica(2, prova::ContenutoRealistico(100, 10)), 0);
+  corta->NumCanali = 100;
+  cartella.Scrivi("corta.txt", EsportaTesto(*corta));
+  Banco a(cartella, s);
+  Apri(a);
+  ASSERT_EQ(UltimoCanale(*a.d), 300);
+  s.AttendiFile(cartella.File("corta.txt"));
+  a.w().DaEsportatoTesto.Scegli();
+  EXPECT_EQ(a.d->NumCanali, 100);
+  EXPECT_EQ(UltimoCanale(*a.d), 100);
+  for (int c = 101; c <= 300; ++c) {
+    ASSERT_TRUE(a.d->Canali[static_cast<std::size_t>(c)].Vuoto()) << c;
+    ASSERT_EQ(a.w().Griglia.TextMatrix(c, 1), "") << c;
+  }
+}
+
+// The ".fls" export loads its image afresh after the open, which may have appended it: the
+// grid and the trees show that fresh load.
+TEST_F(Scambio, DopoLEsportazioneFlsLaVistaMostraLeTabelle) {
+  Banco a(cartella, s);
+  Apri(a);
+  const prova::ContenutoImmagine seconda = prova::ContenutoRealistico(40, 5);
+  cartella.Scrivi("seconda.dat", prova::ImmagineRealistica(2, seconda));
+  s.AttendiMsgBox(Risposta::Si).AttendiMsgBox(Risposta::Si).AttendiFile(cartella.File("seconda.dat"));
+  s.AttendiFile(cartella.File("lista.fls"), "Selezionare il file di output");
+  a.w().FormatoFLASH.Scegli();
+  ASSERT_EQ(UltimoCanale(*a.d), 40);
+  const Grid& g = a.w().Griglia;
+  ASSERT_EQ(g.Rows(), a.d->MaxCanali + 1);
+  for (int r = 1; r < g.Rows(); ++r) {
+    const RecordCanale& c = a.d->Canali[static_cast<std::size_t>(r)];
+    ASSERT_EQ(g.TextMatrix(r, 1), c.Vuoto() ? "" : c.Nome()) << r;
+  }
+  TreeView t1, t2;
+  CaricaTP(*a.d, t1, t2);
+  EXPECT_EQ(a.w().TreeView1.Count(), t1.Count());
+  EXPECT_EQ(a.w().TreeView2.Count(), t2.Count());
+}
+
+// Services that change the input image right after the export's output is chosen.
+class ServiziCheToccano : public ServiziFinti {
+ public:
+  std::function<void()> DopoUscita;
+  std::string ScegliFile(const RichiestaFile& r) override {
+    std::string scelto = ServiziFinti::ScegliFile(r);
+    if (r.Titolo == "Selezionare il file di output" && DopoUscita) DopoUscita();
+    return scelto;
+  }
+};
+
+TEST_F(Scambio, LEsportazioneFlsDiceQuandoNonRileggeLImmagine) {
+  const std::string copia = cartella.File("copia.dat");
+  const struct {
+    std::function<void()> guasta;
+    std::string descrizione;
+  } casi[] = {
+      {[&] { std::filesystem::remove(copia); }, "Impossibile trovare il file"},
+      {[&] { cartella.Scrivi("copia.dat", std::string(1000, '\0')); }, "Dimensione FLASH selezionata errata 1000"},
+  };
+  for (const auto& c : casi) {
+    ServiziCheToccano t;
+    {
+      Banco a(cartella, t);
+      cartella.Scrivi("copia.dat", cartella.Leggi("flash.dat"));
+      t.DopoUscita = c.guasta;
+      t.AttendiFile(copia, "Selezionare la flash di input").AttendiFile(cartella.File("lista.fls"));
+      t.AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + copia + " - " + c.descrizione);
+      a.w().FormatoFLASH.Scegli();
+      EXPECT_FALSE(cartella.Esiste("lista.fls"));
+    }
+    EXPECT_EQ(t.Verifica(), "") << c.descrizione;
+  }
 }
 
 // Opens the image, then sets the start-screen options to a smaller layout, which the options

@@ -298,13 +298,32 @@ TEST_F(Viste, BouquetTreeStagingPaneAndFavouritesToggleOnTheirOwn) {
   EXPECT_FALSE(form.VediSDX.Enabled());
 }
 
+// The window's own dispatch serves every toolbar key that has a command, the search and the
+// go-to included, with nothing wired in from outside.
+TEST_F(FinestraAvviata, TheToolbarDispatchServesFindAndGoto) {
+  Apri(Immagine("flash.dat", 300, 36));
+  servizi.AttendiInputBox("", "Inserire il canale da ricercare")
+      .AttendiInputBox("40", "Inserire il Nr. del canale su cui posizionarsi");
+  form.Toolbar1.Premi("Find");
+  form.Toolbar1.Premi("Goto");
+  EXPECT_EQ(form.Griglia.TopRow(), 40);
+  form.VaiAlCanale.SetEnabled(false);
+  form.Toolbar1.Premi("Goto");  // nothing while the menu item is disabled
+  form.Toolbar1.Premi("TRANSPONDERS");
+  EXPECT_TRUE(form.VisualizzaTransponder.Checked());
+  // The menu items reach the same commands.
+  servizi.AttendiMsgBox(Risposta::OK, "Funzione valida solo in visualizzazione canali");
+  form.CercaCanale.Scegli();
+}
+
 TEST_F(Viste, ShowingTheFavouritesWindowRefillsItFromTheBlock) {
   std::vector<std::string> chiamate;
   bool visibile = false;
   form.ListePreferiti.Visibile = [&] { return visibile; };
   form.ListePreferiti.Mostra = [&] { chiamate.push_back("Mostra"); visibile = true; };
   form.ListePreferiti.Nascondi = [&] { chiamate.push_back("Nascondi"); visibile = false; };
-  form.ListePreferiti.Aggiorna = [&] { chiamate.push_back("Aggiorna"); };
+  // The window itself follows on the road every command ends with.
+  form.FacceInPasso.push_back({"prova", [&] { chiamate.push_back("InPasso"); }});
   for (int n = 1; n <= 5; ++n) C(n) = Canale("C" + std::to_string(n), 1, 1, 100, 101);
   dati->BloccoPreferiti = BloccoPreferiti({{{3, 5}, {}, {}, {}, {}, {}, {}, {}}}, {"UNO", "", "", "", "", "", "", ""});
   dati->Preferiti.List1[0] = {"vecchia"};
@@ -319,7 +338,7 @@ TEST_F(Viste, ShowingTheFavouritesWindowRefillsItFromTheBlock) {
   form.VisualizzaPreferiti_Click();  // hiding keeps the lists
   EXPECT_FALSE(form.VisualizzaPreferiti.Checked());
   EXPECT_EQ(dati->Preferiti.List1[0].size(), 3u);
-  EXPECT_EQ(chiamate, (std::vector<std::string>{"Mostra", "Aggiorna", "Nascondi"}));
+  EXPECT_EQ(chiamate, (std::vector<std::string>{"Mostra", "InPasso", "Nascondi", "InPasso"}));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// The printer on Qt: QPrinter and QPainter, positions in millimetres of the printable area.
+// Without a file name the job goes to the system's default printer; with one it is written
+// as a PDF file (A4).
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <QRawFont>
+#include <QVector>
+#include <QString>
+#include <memory>
+
+#include "platform/Stampante.h"
+
+namespace quorvin {
+
+class StampanteQt : public Stampante {
+ public:
+  explicit StampanteQt(const QString& filePdf = {});
+  ~StampanteQt() override;
+  StampanteQt(const StampanteQt&) = delete;
+  StampanteQt& operator=(const StampanteQt&) = delete;
+
+  // Whether the system has a default printer to print on.
+  static bool StampantePredefinita();
+
+  void SetFontName(const std::string& nome) override;
+  void SetFontSize(double punti) override;
+  void SetFontBold(bool grassetto) override;
+  void SetScaleMillimetri() override {}
+  void SetDrawWidth(int punti) override { spessore_ = punti; }
+  void SetOrizzontale(bool orizzontale) override;
+  double CurrentX() const override { return x_; }
+  double CurrentY() const override { return y_; }
+  void SetCurrentX(double x) override { x_ = x; }
+  void SetCurrentY(double y) override { y_ = y; }
+  void Print(const std::string& testo, bool aCapo) override;
+  void Line(double x1, double y1, double x2, double y2) override;
+  void NewPage() override;
+  void EndDoc() override;
+  void KillDoc() override;
+  double LarghezzaPagina() const override;
+  double AltezzaPagina() const override;
+  double TextWidth(const std::string& testo) const override;
+  double TextHeight() const override;
+
+ private:
+  QPainter& Pittore();
+  // Glyphs and advances of the 256 byte values in the current font, made once per font: a line
+  // is drawn as a run of glyphs, without shaping its text again.
+  void PreparaGlifi() const;
+  // Appends the glyphs of `testo` drawn from `origine` (device pixels) and answers its width.
+  double Glifi(const std::string& testo, QPointF origine, QVector<quint32>& indici, QVector<QPointF>& posizioni) const;
+  // Lines in one font are drawn as one run of glyphs when the font changes or the page ends.
+  void Svuota();
+  QVector<quint32> indici_;
+  QVector<QPointF> posizioni_;
+  double Px(double mm) const;
+  double Mm(double px) const;
+  QPrinter printer_;
+  std::unique_ptr<QPainter> pittore_;
+  QFont font_;
+  mutable bool glifi_pronti_ = false;
+  mutable QRawFont grezzo_;
+  mutable quint32 glifo_[256] = {};
+  mutable double avanzamento_[256] = {};
+  mutable double ascendente_ = 0, altezza_ = 0;
+  int spessore_ = 1;
+  double x_ = 0, y_ = 0;
+  bool chiusa_ = false;
+};
+
+}  // namespace quorvin

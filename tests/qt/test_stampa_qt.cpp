@@ -1,0 +1,153 @@
+// The printed layouts written as PDF and read back: every name on a page, every word inside it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <set>
+
+#include "AppTest.h"
+#include "data/Dati.h"
+#include "data/Numeri.h"
+#include "mainwindow/CopiaTCSTPT.h"
+#include "platform/Grid.h"
+#include "qt/StampanteQt.h"
+#include "support/CartellaProva.h"
+#include "tools/Stampa.h"
+
+namespace quorvin {
+namespace {
+
+struct Parola {
+  int Pagina;
+  double X1, Y1, X2, Y2;
+  QString Testo;
+};
+
+struct PdfLetto {
+  std::vector<std::pair<double, double>> Pagine;  // width, height in points
+  std::vector<Parola> Parole;
+};
+
+// pdftotext -bbox: every word with its box, page by page.
+PdfLetto LeggiPdf(const std::string& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+  EXPECT_TRUE(p.waitForFinished(120000));
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  PdfLetto letto;
+  static const QRegularExpression pagina(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
+  static const QRegularExpression parola(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  const QStringList pezzi = html.split("<page ");
+  for (qsizetype i = 1; i < pezzi.size(); ++i) {
+    const QString pezzo = "<page " + pezzi[i];
+    const auto m = pagina.match(pezzo);
+    letto.Pagine.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    for (auto it = parola.globalMatch(pezzo); it.hasNext();) {
+      const auto w = it.next();
+      letto.Parole.push_back({static_cast<int>(i), w.captured(1).toDouble(), w.captured(2).toDouble(),
+                              w.captured(3).toDouble(), w.captured(4).toDouble(), w.captured(5)});
+    }
+  }
+  return letto;
+}
+
+void TuttoNellaPagina(const PdfLetto& pdf) {
+  ASSERT_FALSE(pdf.Pagine.empty());
+  for (const Parola& w : pdf.Parole) {
+    const auto [larghezza, altezza] = pdf.Pagine[static_cast<std::size_t>(w.Pagina - 1)];
+    ASSERT_GE(w.X1, 0) << w.Testo.toStdString();
+    ASSERT_GE(w.Y1, 0) << w.Testo.toStdString();
+    ASSERT_LE(w.X2, larghezza) << w.Testo.toStdString() << " page " << w.Pagina;
+    ASSERT_LE(w.Y2, altezza) << w.Testo.toStdString() << " page " << w.Pagina;
+  }
+}
+
+// Every channel of a full list as the channel view shows it; names are one word each.
+void ListaCanali(Grid& g) {
+  g.SetRows(SlotCanali + 1);
+  g.SetCols(11);
+  g.SetFormatString(FormatoVistaCanali);
+  for (int r = 1; r <= SlotCanali; ++r) {
+    g.SetTextMatrix(r, 0, Zeri(r, 4));
+    g.SetTextMatrix(r, 1, "Nome" + Zeri(r, 4) + "        ");
+    for (int c = 2; c <= 8; ++c) g.SetTextMatrix(r, c, Zeri(r, c == 2 ? 3 : 5));
+    g.SetTextMatrix(r, 9, "04");
+    g.SetTextMatrix(r, 10, "S");
+  }
+}
+
+std::set<QString> Nomi(const PdfLetto& pdf) {
+  std::set<QString> nomi;
+  for (const Parola& w : pdf.Parole)
+    if (w.Testo.startsWith("Nome")) nomi.insert(w.Testo);
+  return nomi;
+}
+
+class StampaPdf : public ::testing::Test {
+ protected:
+  StampaPdf() { AppTest(); }
+  CartellaProva cartella;
+  std::string pdf = cartella.File("lista.pdf");
+};
+
+TEST_F(StampaPdf, BothChannelLayoutsPrintEveryNameInsideThePage) {
+  for (bool tabella : {true, false}) {
+    for (int righe : {65, 80}) {
+      SCOPED_TRACE(std::string(tabella ? "table " : "names ") + std::to_string(righe));
+      Grid g;
+      ListaCanali(g);
+      Dati d;
+      {
+        StampanteQt p(QString::fromStdString(pdf));
+        PreparaStampante(p);
+        if (tabella) {
+          StampaTabella(g, 1, SlotCanali, righe, p);
+        } else {
+          StampaNomi(g, d, 1, SlotCanali, righe, p);
+        }
+      }
+      const PdfLetto letto = LeggiPdf(pdf);
+      TuttoNellaPagina(letto);
+      EXPECT_EQ(Nomi(letto).size(), static_cast<std::size_t>(SlotCanali));
+      EXPECT_TRUE(Nomi(letto).count("Nome3996"));
+    }
+  }
+}
+
+TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
+  Grid g(4001, 12);
+  const char* titoli[] = {"Num.", "Canale", "Frequenza", "Pol.", "Banda", "SR", "FEC",
+                          "VPID", "APID", "SID", "Satellite", "Tipo"};
+  for (int c = 0; c < 12; ++c) g.SetTextMatrix(0, c, std::string(titoli[c]) + "          ");
+  for (int r = 1; r <= 4000; ++r) {
+    g.SetTextMatrix(r, 0, Zeri(r, 4));
+    g.SetTextMatrix(r, 1, "Nome" + Zeri(r, 4));
+    for (int c = 2; c < 12; ++c) g.SetTextMatrix(r, c, Zeri(r * c, 5));
+  }
+  {
+    StampanteQt p(QString::fromStdString(pdf));
+    StampaListaSDX(g, 4000, p);
+    EXPECT_GT(p.LarghezzaPagina(), p.AltezzaPagina());  // turned to landscape
+  }
+  const PdfLetto letto = LeggiPdf(pdf);
+  TuttoNellaPagina(letto);
+  EXPECT_EQ(Nomi(letto).size(), 4000u);
+}
+
+TEST_F(StampaPdf, AnAbortedJobLeavesNoDocument) {
+  {
+    StampanteQt p(QString::fromStdString(pdf));
+    PreparaStampante(p);
+    p.Print("inizio", true);
+    p.KillDoc();
+    EXPECT_THROW(p.Print("dopo", true), ErroreStampa);
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+}  // namespace
+}  // namespace quorvin
