@@ -9,6 +9,7 @@
 #include "data/File.h"
 #include "data/IndiceBouquet.h"
 #include "data/Preferiti.h"
+#include "platform/NomeFile.h"
 
 namespace quorvin {
 
@@ -49,13 +50,23 @@ std::size_t Dimensione(const Byte* blocco, std::size_t P) {
   return static_cast<std::size_t>(WordToLong(blocco + P + 10));
 }
 
-// A section met in a block's table: its header, its data, the size it declares, and where its
-// extent ends (the header of the next used entry, or the block's end for the last one).
+// A section met in a block's table: its header, its data, the size it declares, where its
+// extent ends (the header of the next used entry, or the block's end for the last one) and the
+// nearest header above it, which no write of the section may reach (a malformed image may
+// declare sizes that run over the next section).
 struct Sezione {
   Tipo tipo;
   std::size_t P, dim, dati, prossima;
   bool ultima;
+  std::size_t testataSopra;
 };
+
+std::size_t TestataSopra(const Voci& voci, std::size_t P) {
+  std::size_t t = Blocco;
+  for (std::size_t v = 0; v < voci.n; ++v)
+    if (voci.P[v] > P) t = std::min(t, voci.P[v]);
+  return t;
+}
 
 // Calls `f(blocco, sezione)` for every TCS, TPT and Support section of the eight blocks, in table
 // order, the way both the loader and the writer walk an image.
@@ -70,13 +81,44 @@ void PerOgniSezione(B* immagine, F&& f) {
       if (tipo == Tipo::Altro) continue;
       const bool ultima = v + 1 == voci.n;
       f(blocco, Sezione{tipo, P, Dimensione(blocco, P), P + DimensioneTestataSezione,
-                        ultima ? Blocco : voci.P[v + 1], ultima});
+                        ultima ? Blocco : voci.P[v + 1], ultima, TestataSopra(voci, P)});
     }
   }
 }
 
 int NumeroTPT(std::size_t dimensione) {
   return static_cast<int>(std::min<std::size_t>(dimensione / RecordTransponder::Dimensione, SlotTransponder));
+}
+
+void SvuotaFinestra(Dati& d) { d.Preferiti = FinestraPreferitiDati(); }
+
+int SlotUsati(const Dati& d, int fino) {
+  int n = 0;
+  for (int t = 1; t <= fino; ++t)
+    if (!d.Transponder[static_cast<std::size_t>(t)].Record.Vuoto()) ++n;
+  return n;
+}
+
+// Puts the list names of the window into `blocco` at the place a load of a block of that length
+// reads them. A name that already reads as its label is left byte for byte as it is.
+void ScriviNomi(const Dati& d, std::string& blocco) {
+  for (int k = 0; k < 8; ++k) {
+    const std::string nome = d.Preferiti.Label1[static_cast<std::size_t>(k)].substr(0, 8);
+    const long long p = PosizioneNomePreferiti(blocco.size(), k);
+    std::string letto;
+    for (long long i = p; i < p + 8; ++i) {
+      if (i < 0 || i >= static_cast<long long>(blocco.size())) continue;
+      const char c = blocco[static_cast<std::size_t>(i)];
+      if (c == '\0') break;
+      letto += c;
+    }
+    if (letto == nome) continue;
+    for (long long i = 0; i < 8; ++i) {
+      if (p + i < 0 || p + i >= static_cast<long long>(blocco.size())) continue;
+      blocco[static_cast<std::size_t>(p + i)] =
+          i < static_cast<long long>(nome.size()) ? nome[static_cast<std::size_t>(i)] : '\0';
+    }
+  }
 }
 
 int MassimoSlotUsato(const Dati& d) {
@@ -123,6 +165,8 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
     std::memset(static_cast<void*>(d.Canali.data() + 1), 0, SlotCanali * sizeof(RecordCanale));
     for (int t = 1; t <= SlotTransponder; ++t) d.Transponder[static_cast<std::size_t>(t)].Record.Svuota();
     d.BloccoPreferiti.assign(LunghezzaPreferitiIniziale, '\0');
+    // The window goes with the block: no list or name of the previous image stays behind.
+    SvuotaFinestra(d);
   }
 
   int n = Accoda;
@@ -207,6 +251,7 @@ EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda) {
       PosizionePreferiti pos;
       if (!TrovaPreferiti(blocco, P, dim, pos)) return;
       d.BloccoPreferiti.assign(reinterpret_cast<const char*>(blocco + pos.Inizio), pos.Lunghezza);
+      SvuotaFinestra(d);
       auto errori = CaricaFormPreferiti(d);
       esito.Messaggi.insert(esito.Messaggi.end(), errori.begin(), errori.end());
     }
@@ -234,6 +279,7 @@ EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
   d.SezioniPreferiti = 0;
   int n = 0;
   const int numTP = std::clamp<int>(d.NumTransponder, 0, SlotTransponder);
+  bool tpt = false;
 
   PerOgniSezione(reinterpret_cast<Byte*>(immagine.data()), [&](auto* blocco, const Sezione& sezione) {
     const Tipo tipo = sezione.tipo;
@@ -250,52 +296,50 @@ EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
       for (std::size_t k = 0; k < record; ++k) {
         const std::size_t a = dati + RecordCanale::Dimensione * k;
         if (ultima ? a > UltimoRecordCanale : a + RecordCanale::Dimensione > prossima) break;
+        if (sezione.testataSopra != Blocco && a + RecordCanale::Dimensione > sezione.testataSopra) break;
         ++n;
         const RecordCanale& c = n <= SlotCanali ? d.Canali[static_cast<std::size_t>(n)] : vuoto;
         std::memcpy(blocco + a, c.b.data(), std::min(RecordCanale::Dimensione, Blocco - a));
       }
     } else if (tipo == Tipo::TPT) {
+      tpt = true;
       const int record = static_cast<int>(dim / RecordTransponder::Dimensione);
       int scritti = 0;
       for (int t = 1; t <= numTP && t <= record; ++t) {
         const std::size_t a = dati + RecordTransponder::Dimensione * static_cast<std::size_t>(t - 1);
-        if (a + RecordTransponder::Dimensione > Blocco) break;
+        if (a + RecordTransponder::Dimensione > sezione.testataSopra) break;
         std::memcpy(blocco + a, d.Transponder[static_cast<std::size_t>(t)].Record.b.data(),
                     RecordTransponder::Dimensione);
         scritti = t;
       }
-      int esclusi = 0;
-      for (int t = scritti + 1; t <= numTP; ++t)
-        if (!d.Transponder[static_cast<std::size_t>(t)].Record.Vuoto()) ++esclusi;
+      const int esclusi = SlotUsati(d, numTP) - SlotUsati(d, scritti);
       esito.TranspondersEsclusi = std::max(esito.TranspondersEsclusi, esclusi);
     } else if (d.TipoFlash == 2) {
       PosizionePreferiti pos;
       if (!TrovaPreferiti(blocco, P, dim, pos)) return;
       char* zona = reinterpret_cast<char*>(blocco + pos.Inizio);
+      // Bytes of the zone that lie before the next section's header.
+      const std::size_t spazio =
+          pos.Inizio >= sezione.testataSopra ? 0 : std::min(pos.Lunghezza, sezione.testataSopra - pos.Inizio);
       if (d.BloccoPreferiti.empty()) {
         // Keep the image's favourites in the tables and empty its lists, names kept.
         d.BloccoPreferiti.assign(zona, pos.Lunghezza);
-        std::memset(zona, 0, std::min<std::size_t>(2048, pos.Lunghezza));
+        std::memset(zona, 0, std::min<std::size_t>(2048, spazio));
       } else {
         auto errori = CaricaFormPreferiti(d);
         esito.Messaggi.insert(esito.Messaggi.end(), errori.begin(), errori.end());
-        std::string& bp = d.BloccoPreferiti;
-        for (int k = 0; k < 8; ++k) {
-          const std::string& nome = d.Preferiti.Label1[static_cast<std::size_t>(k)];
-          const long long p = PosizioneNomePreferiti(bp.size(), k);
-          for (long long i = 0; i < 8; ++i) {
-            if (p + i < 0 || p + i >= static_cast<long long>(bp.size())) continue;
-            bp[static_cast<std::size_t>(p + i)] =
-                i < static_cast<long long>(nome.size()) ? nome[static_cast<std::size_t>(i)] : '\0';
-          }
-        }
-        const std::size_t copia = std::min(bp.size(), pos.Lunghezza);
-        std::memcpy(zona, bp.data(), copia);
-        std::memset(zona + copia, 0, pos.Lunghezza - copia);
+        ScriviNomi(d, d.BloccoPreferiti);
+        // Cut or padded to this image's length, the names go where its next load reads them.
+        std::string uscita = d.BloccoPreferiti;
+        uscita.resize(pos.Lunghezza, '\0');
+        ScriviNomi(d, uscita);
+        std::memcpy(zona, uscita.data(), spazio);
       }
       d.SezioniPreferiti = 1;
     }
   });
+  // An image without a TPT section has room for none of them.
+  if (!tpt) esito.TranspondersEsclusi = SlotUsati(d, numTP);
   esito.Scritta = true;
   return esito;
 }
@@ -304,11 +348,11 @@ EsitoScriviFlash ScriviFlashSuFile(Dati& d, const std::string& percorso) {
   EsitoScriviFlash esito;
   std::string immagine, errore;
   if (!LeggiFile(percorso, immagine, &errore)) {
-    esito.Errore = "Impossibile leggere il file " + percorso + ": " + errore;
+    esito.Errore = "Impossibile leggere il file " + NomeFileVisibile(percorso) + ": " + errore;
     return esito;
   }
   if (immagine.size() != DimensioneImmagine) {
-    esito.Errore = "Il file " + percorso + " ha" + TestoNumero(static_cast<long long>(immagine.size())) +
+    esito.Errore = "Il file " + NomeFileVisibile(percorso) + " ha" + TestoNumero(static_cast<long long>(immagine.size())) +
                    " byte invece di" + TestoNumero(static_cast<long long>(DimensioneImmagine));
     return esito;
   }
@@ -319,7 +363,7 @@ EsitoScriviFlash ScriviFlashSuFile(Dati& d, const std::string& percorso) {
   esito = ScriviFlash(d, immagine);
   if (esito.Scritta && !ScriviFileAtomico(percorso, immagine, &errore)) {
     esito.Scritta = false;
-    esito.Errore = "Impossibile scrivere il file " + percorso + ": " + errore;
+    esito.Errore = "Impossibile scrivere il file " + NomeFileVisibile(percorso) + ": " + errore;
   }
   if (!esito.Scritta) {
     d.BloccoPreferiti = blocco;

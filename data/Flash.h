@@ -33,9 +33,9 @@ struct EsitoCaricaFlash {
 };
 
 // Loads an image into the tables. `Accoda` 0: fresh load (every channel slot, the transponder
-// records and the favourites are cleared first; the favourites window is filled from the image);
-// otherwise the image's channels go from slot Accoda + 1 on, transponders are merged with the
-// loaded ones and the favourites are left alone. Channels stop at `NumCanali`. An image of
+// records, the favourites and the favourites window's lists and names are cleared first; the
+// window is filled from the image); otherwise the image's channels go from slot Accoda + 1 on,
+// transponders are merged with the loaded ones and the favourites are left alone. Channels stop at `NumCanali`. An image of
 // another length is read as if cut or padded with 0x00 to 524,288 bytes; a negative `Accoda`
 // counts as 0.
 EsitoCaricaFlash CaricaFlash(Dati& d, std::string_view immagine, int Accoda);
@@ -44,15 +44,19 @@ struct EsitoScriviFlash {
   bool Scritta = false;  // false: nothing was written; `Errore` says why
   std::string Errore;
   // Used transponder slots beyond what a TPT section of the image has room for (the largest
-  // count over its TPT sections); those transponders are not in the written image.
+  // count over its TPT sections; every used slot when the image has no TPT section); those
+  // transponders are not in the written image.
   int TranspondersEsclusi = 0;
   // Failures of the favourites refresh, "CaricaFormPreferiti - ...", to show.
   std::vector<std::string> Messaggi;
 };
 
 // Patches the TCS, TPT and (layout 2 only) favourites data of an existing image in place, by
-// `TipoFlash`; every other byte stays. Sets `SezioniTCS` and `SezioniPreferiti`. Takes the list
-// names from `Preferiti.Label1`. An image that is not 524,288 bytes is refused unchanged.
+// `TipoFlash`; every other byte stays, and no section's writes reach the header of the section
+// after it, whatever sizes a malformed image declares. Sets `SezioniTCS` and `SezioniPreferiti`.
+// Takes the list names from `Preferiti.Label1` and puts them where the next load of this image
+// reads them (by the image's own favourites length). An image that is not 524,288 bytes is
+// refused unchanged.
 EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine);
 
 // ScriviFlash into the image file at `percorso`, all or nothing: the file is read whole, patched

@@ -1,5 +1,7 @@
 #include "data/Posizione.h"
 
+#include <cerrno>
+
 #include "data/File.h"
 #include "data/Testo.h"
 
@@ -50,7 +52,10 @@ std::string LeggiPosizione(const Dati& d, int Tipo) {
 std::string SalvaPosizione(Dati& d, int Tipo, const std::string& Percorso) {
   const std::string nome = FileProgramma(d, "POS.ini");
   std::string testo, errore;
-  if (!LeggiFile(nome, testo, &errore)) testo.clear();
+  int codice = 0;
+  // Only a missing file is written afresh: one that exists but cannot be read would lose the
+  // folders of its other lines.
+  if (!LeggiFile(nome, testo, &errore, &codice) && codice != ENOENT) return "";
   CartellePosizione cartelle = CartelleDaTesto(testo);
   if (TipoValido(Tipo)) CartellaDelPercorso(Percorso, cartelle[static_cast<std::size_t>(Tipo)]);
   ScriviFileAtomico(nome, TestoPosizione(cartelle));

@@ -30,7 +30,8 @@ bool CartellaDelPercorso(std::string_view percorso, std::string& cartella);
 std::string LeggiPosizione(const Dati& d, int Tipo);
 
 // Stores the folder of `Percorso` for `Tipo` and rewrites "POS.ini" whole; failures are
-// ignored. Answers the folder now kept for `Tipo` ("" when `Tipo` is not 0..2).
+// ignored. A "POS.ini" that exists but cannot be read is left alone. Answers the folder now kept
+// for `Tipo` ("" when `Tipo` is not 0..2 or the file could not be read).
 std::string SalvaPosizione(Dati& d, int Tipo, const std::string& Percorso);
 
 }  // namespace quorvin

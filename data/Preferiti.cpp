@@ -38,21 +38,12 @@ std::vector<std::string> CaricaFormPreferiti(Dati& d) {
   const std::string& blocco = d.BloccoPreferiti;
   if (SoloNul(blocco)) return errori;
 
-  std::string nuovo;
-  nuovo.reserve(blocco.size());
+  // Window list k is block list k. Repeated lists stay as they are: dropping one would move the
+  // later lists under other names and every byte after them on the next save.
   const std::string_view tutto(blocco);
-  std::string_view ultimo;
-  bool tenuto = false;
-  std::size_t letto = 0;
-  int w = 0;
-  while (w < 8) {
-    const std::string_view pezzo = tutto.substr(std::min(letto, tutto.size()), DimensioneListaPreferiti);
-    letto += pezzo.size();
-    // A repeated list is dropped; repeated empty lists are kept so the lists stay aligned.
-    if (tenuto && pezzo == ultimo && !SoloNul(pezzo)) continue;
-    nuovo.append(pezzo);
-    ultimo = pezzo;
-    tenuto = true;
+  for (int w = 0; w < 8; ++w) {
+    const std::size_t inizio = std::min(static_cast<std::size_t>(w) * DimensioneListaPreferiti, tutto.size());
+    const std::string_view pezzo = tutto.substr(inizio, DimensioneListaPreferiti);
     auto& lista = d.Preferiti.List1[static_cast<std::size_t>(w)];
     d.Preferiti.ListIndex[static_cast<std::size_t>(w)] = -1;
     std::size_t voci = 0;  // items kept; existing strings are reused
@@ -74,10 +65,7 @@ std::vector<std::string> CaricaFormPreferiti(Dati& d) {
       voce.append(n16.substr(0, n16.find('\0')));
     }
     lista.resize(voci);
-    ++w;
   }
-  nuovo.append(tutto.substr(std::min(letto, tutto.size())));
-  d.BloccoPreferiti = std::move(nuovo);
 
   const std::string& b = d.BloccoPreferiti;
   for (int k = 0; k < 8; ++k) {

@@ -19,9 +19,9 @@ inline long long PosizioneNomePreferiti(std::size_t lunghezza, int k) {
   return static_cast<long long>(lunghezza) - 241 + 8LL * k;
 }
 
-// Fills the window lists and labels from the block and drops repeated non-empty lists from it.
-// Returns the failures to show, each "CaricaFormPreferiti - " followed by the description.
-// An empty or all-NUL block leaves the window as it is.
+// Fills the window lists and labels from the block; the block is not changed (repeated lists
+// are kept, so window list k is always block list k). Returns the failures to show, each
+// "CaricaFormPreferiti - " followed by the description. An empty or all-NUL block leaves the window as it is.
 std::vector<std::string> CaricaFormPreferiti(Dati& d);
 
 // Rebuilds block list `Lista` from the first 128 items of window list `Lista`.

@@ -1,5 +1,7 @@
 #include "data/TabelleSR.h"
 
+#include <cerrno>
+
 #include "data/File.h"
 #include "data/Numeri.h"
 #include "data/Testo.h"
@@ -56,8 +58,12 @@ EsitoSR LeggiTabelleSR(Dati& d, std::string_view testo, bool srDef0Selezionato) 
 
 EsitoSR CaricaTabelleSR(Dati& d, bool srDef0Selezionato) {
   std::string testo, errore;
-  if (!LeggiFile(FileProgramma(d, "SR.INI"), testo, &errore))
-    return {true, "CaricaTabelleSR - " + errore};
+  int codice = 0;
+  if (!LeggiFile(FileProgramma(d, "SR.INI"), testo, &errore, &codice)) {
+    // The description names the file, so the user knows which one to put right.
+    if (codice == ENOENT) return {true, "CaricaTabelleSR - " + errore + " SR.INI"};
+    return {true, "CaricaTabelleSR - Impossibile leggere il file SR.INI: " + errore};
+  }
   return LeggiTabelleSR(d, testo, srDef0Selezionato);
 }
 

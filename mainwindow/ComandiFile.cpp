@@ -99,7 +99,7 @@ void CopiaTCSTPT::ApriFlashInput_Click() {
 
     dati.NomeFlashInput = scelto;
     SalvaPosizione(dati, 0, scelto);
-    Finestra.SetCaption(std::string(TitoloProgramma) + " (" + Trim(dati.NomeFlashInput) + ")");
+    Finestra.SetCaption(std::string(TitoloProgramma) + " (" + NomeFileVisibile(Trim(dati.NomeFlashInput)) + ")");
     ApriFlashOutput.SetEnabled(true);
     Salva.SetEnabled(true);
     ConvertiSR.SetEnabled(true);
@@ -139,7 +139,7 @@ void CopiaTCSTPT::ApriFlashOutput_Click() {
       servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Output");
       return;
     }
-    NomeOutput.SetCaption("Flash di output : " + EstraiNomeFile(scelto));
+    NomeOutput.SetCaption("Flash di output : " + NomeFileVisibile(EstraiNomeFile(scelto)));
     SalvaPosizione(dati, 2, scelto);
     ApriFlashOutput.SetChecked(true);
 

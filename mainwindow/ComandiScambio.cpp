@@ -31,7 +31,7 @@ void SoloVistaCanali(CopiaTCSTPT& w) {
 void ScriviEsportazione(CopiaTCSTPT& w, const std::string& file, std::string_view bytes) {
   std::string errore;
   if (!ScriviFileAtomico(file, bytes, &errore))
-    w.servizi.MsgBox("Impossibile scrivere il file " + file + " - " + errore);
+    w.servizi.MsgBox("Impossibile scrivere il file " + NomeFileVisibile(file) + " - " + errore);
 }
 
 // Both imports: the options check, the file, and the list replaced only by a complete file; a

@@ -133,14 +133,15 @@ void CopiaTCSTPT::ImpostaControlli() {
   Dentro(Command2, 720, 6240, 1815, 375);
   Frame7.SetVisible(false);
 
-  Dentro(Frame2, 2400, 2400, 4575, 2535);
-  Dentro(Label2, 240, 240, 4095, 255);
-  Dentro(Label3, 240, 720, 2895, 255);
-  Dentro(Label4, 240, 1200, 2895, 255);
-  Dentro(Label5, 240, 1200, 2895, 255);
-  Dentro(Label12, 240, 1680, 2895, 255);
-  for (int i = 0; i < 3; ++i) Dentro(Text2[static_cast<std::size_t>(i)], 3240, 690 + 480 * i, 1095, 315);
-  Dentro(NomeOutput, 240, 2160, 4095, 255);
+  // Wide enough for "Sezioni TCS per 3996 Canali effettivi" and an output name at the desktop's font.
+  Dentro(Frame2, 2400, 2400, 6015, 2535);
+  Dentro(Label2, 240, 240, 5535, 255);
+  Dentro(Label3, 240, 720, 4095, 255);
+  Dentro(Label4, 240, 1200, 4095, 255);
+  Dentro(Label5, 240, 1200, 4095, 255);
+  Dentro(Label12, 240, 1680, 4095, 255);
+  for (int i = 0; i < 3; ++i) Dentro(Text2[static_cast<std::size_t>(i)], 4440, 690 + 480 * i, 1335, 315);
+  Dentro(NomeOutput, 240, 2160, 5535, 255);
   Frame2.SetVisible(false);
 
   Dentro(Circa, 2880, 2160, 4815, 2415);

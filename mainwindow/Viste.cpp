@@ -221,6 +221,8 @@ void CopiaTCSTPT::VisualizzaTransponder_Click() {
       VisualizzaCanali.SetChecked(false);
       Griglia.SetVisible(false);
       VisualizzaTran();
+      // The new view opens at its top, not where the channel view was scrolled.
+      if (Griglia.Rows() > Griglia.FixedRows()) Griglia.SetTopRow(Griglia.FixedRows());
       Griglia.SetVisible(true);
       Text1.SetText("Transponders");
       Text1.SetVisible(true);

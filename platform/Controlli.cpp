@@ -179,6 +179,14 @@ void ListBox::ClicVoce(int i) {
   SetListIndex(i);
 }
 
+void ListBox::SelezioneUtente(int corrente, const std::vector<bool>& selezionate) {
+  if (!Enabled() || corrente < -1 || corrente >= ListCount()) return;
+  if (multi_)
+    for (std::size_t i = 0; i < selezionate_.size(); ++i)
+      selezionate_[i] = i < selezionate.size() && selezionate[i] ? 1 : 0;
+  SetListIndex(corrente);
+}
+
 void ListBox::VociCambiate(int inserita, int rimossa) {
   if (rimossa == -2) {
     selezionate_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Controllo.h"
+#include "platform/NomeFile.h"
 
 namespace quorvin {
 
@@ -123,6 +124,10 @@ class ListBox : public Controllo, public ElencoVoci {
 
   // User action: a click on entry i (a multiple-selection list toggles it).
   void ClicVoce(int i);
+  // User action: the face reports the selection the user left (keys, mouse, Shift and Ctrl):
+  // entry `corrente` is current and, with multiple selection, `selezionate` holds one flag per
+  // entry. Fires Click as a choice of the current entry does.
+  void SelezioneUtente(int corrente, const std::vector<bool>& selezionate = {});
 
  private:
   void VociCambiate(int inserita, int rimossa) override;

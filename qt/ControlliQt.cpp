@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "qt/Protetto.h"
 #include "qt/Testo1252.h"
@@ -144,12 +146,17 @@ void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> 
 
 void LegaLabel(QLabel& widget, Label& label) {
   widget.setTextFormat(Qt::PlainText);
+  // A label lying over another control hides it, as on the original desktop.
+  widget.setAutoFillBackground(true);
   QPointer<QLabel> w(&widget);
   LegaControllo(widget, label, [w, &label] { w->setText(DaWindows1252(label.Caption())); });
   FiltraMouse(widget, label);
 }
 
 void LegaFrame(QGroupBox& widget, Frame& frame, std::function<void()> contenuto) {
+  // Panels and dialog frames lie over the grid and the option panels: what is under them must
+  // not show through.
+  widget.setAutoFillBackground(true);
   QPointer<QGroupBox> w(&widget);
   LegaControllo(widget, frame, [w, &frame, contenuto = std::move(contenuto)] {
     w->setTitle(DaWindows1252(frame.Caption()));
@@ -249,11 +256,31 @@ void LegaListBox(QListWidget& widget, ListBox& lista) {
     }
     return false;
   }));
-  QObject::connect(&widget, &QListWidget::clicked, &widget, [&lista, sincronizzo, voci](const QModelIndex& i) {
-    if (*sincronizzo) return;
-    Protetto([&] { lista.ClicVoce(i.row()); });
-    voci();
-  });
+  // Whatever moved the selection (a click, the arrow keys, Shift or Ctrl with the mouse), the
+  // model takes what the list shows, once the list is done with the event: Qt moves the current
+  // entry and the selection one after the other.
+  auto adotta = [w, &lista, sincronizzo] {
+    // Entries the list does not show yet: the model is ahead, and the refill shows its selection.
+    if (*sincronizzo || !w || w->count() != lista.ListCount()) return;
+    std::vector<bool> selezionate(static_cast<std::size_t>(w->count()));
+    for (int i = 0; i < w->count(); ++i) selezionate[static_cast<std::size_t>(i)] = w->item(i)->isSelected();
+    const int corrente = w->currentRow();
+    bool uguali = corrente == lista.ListIndex();
+    for (int i = 0; uguali && lista.MultiSelect() && i < w->count(); ++i)
+      uguali = selezionate[static_cast<std::size_t>(i)] == lista.Selected(i);
+    if (!uguali) Protetto([&] { lista.SelezioneUtente(corrente, selezionate); });
+  };
+  auto da_adottare = std::make_shared<bool>(false);
+  auto programma = [w, sincronizzo, da_adottare, adotta] {
+    if (*sincronizzo || *da_adottare) return;
+    *da_adottare = true;
+    QTimer::singleShot(0, w, [da_adottare, adotta] {
+      *da_adottare = false;
+      adotta();
+    });
+  };
+  QObject::connect(&widget, &QListWidget::itemSelectionChanged, &widget, programma);
+  QObject::connect(&widget, &QListWidget::currentRowChanged, &widget, programma);
 }
 
 void LegaOpzione(QRadioButton& widget, OptionButton& opzione) {

@@ -28,6 +28,11 @@ namespace quorvin {
 
 FinestraPrincipale::FinestraPrincipale(CopiaTCSTPT& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // The window is laid out in twips at 15 a pixel: its texts are sized in pixels too, so a
+  // larger desktop font cannot cut the labels, options and buttons of the design.
+  QFont carattere = font();
+  carattere.setPixelSize(AltezzaCarattere);
+  setFont(carattere);
   std::vector<MenuItem*> menu(form_.BarraMenu.Voci().begin(), form_.BarraMenu.Voci().end());
   CostruisciBarraMenu(*menuBar(), menu);
   CostruisciArea();

@@ -129,6 +129,7 @@ TEST(CaricaFlash, AFreshLoadEmptiesEverySlotFirst) {
   d->Canali[3000].SetNome("Vecchio 3000");
   d->Transponder[200].Record = TransponderMHz(12000, true, 1);
   d->Preferiti.Label1[0] = "VECCHIA";
+  d->Preferiti.List1[2] = {"0005 Vecchio 5"};
   ImageBuilder ib;
   ib.TCS(1, 16, Canali(2, "N"), 2);
   ib.TPT(1, 200, {TransponderMHz(10719, true, 0)}, 254);
@@ -137,9 +138,27 @@ TEST(CaricaFlash, AFreshLoadEmptiesEverySlotFirst) {
   EXPECT_TRUE(d->Canali[5].Vuoto());
   EXPECT_TRUE(d->Canali[3000].Vuoto());
   EXPECT_TRUE(d->Transponder[200].Record.Vuoto());
-  // Without a Support section the favourites are 2,488 NUL bytes and the window stays.
+  // Without a Support section the favourites are 2,488 NUL bytes, and the window no longer
+  // shows the previous image's lists and names (a save would write them into the new image).
   EXPECT_EQ(d->BloccoPreferiti, std::string(2488, '\0'));
-  EXPECT_EQ(d->Preferiti.Label1[0], "VECCHIA");
+  for (std::size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(d->Preferiti.Label1[k], "") << k;
+    EXPECT_TRUE(d->Preferiti.List1[k].empty()) << k;
+  }
+  // Saved as layout 2 into an image with favourites data, no old name is written.
+  ib.Support(2, 16, BloccoPreferiti({}, {}));
+  std::string salvata = ib.Immagine();
+  d->TipoFlash = 2;
+  ASSERT_TRUE(ScriviFlash(*d, salvata).Scritta);
+  EXPECT_EQ(d->SezioniPreferiti, 1);
+  auto letti = NuoviDati(1, 999);
+  CaricaFlash(*letti, salvata, 0);
+  EXPECT_EQ(letti->BloccoPreferiti, std::string(2488, '\0'));
+
+  // An append leaves the window as the fresh load left it.
+  d->Preferiti.Label1[1] = "TENUTA";
+  CaricaFlash(*d, ib.Immagine(), 3);
+  EXPECT_EQ(d->Preferiti.Label1[1], "TENUTA");
 }
 
 TEST(CaricaFlash, TransponderCountComesFromTheLastSection) {

@@ -60,7 +60,7 @@ TEST(CaricaFormPreferiti, ListsItemsOfUsedSlotsOnly) {
   EXPECT_EQ(d->Preferiti.ListIndex[0], 3);
 }
 
-TEST(CaricaFormPreferiti, ARepeatedListIsDropped) {
+TEST(CaricaFormPreferiti, RepeatedListsAreKeptInTheirPlaces) {
   auto d = ConCanali(30);
   d->BloccoPreferiti = BloccoPreferiti(Liste{std::vector<int>{1},
                                              std::vector<int>{2, 3},
@@ -69,22 +69,23 @@ TEST(CaricaFormPreferiti, ARepeatedListIsDropped) {
                                              {},
                                              {},
                                              std::vector<int>{6},
-                                             std::vector<int>{7}},
+                                             std::vector<int>{6}},
                                        {"L0", "L1", "L2", "L3", "L4", "L5", "L6", "L7"});
-  // What follows the eight lists becomes the eighth after the drop.
   d->BloccoPreferiti[2048] = 0;
   d->BloccoPreferiti[2049] = 9;
-  CaricaFormPreferiti(*d);  // the eighth piece also holds name bytes: reported, not listed
-  EXPECT_EQ(d->BloccoPreferiti.size(), 2488u - 256);
+  const std::string prima = d->BloccoPreferiti;
+  EXPECT_TRUE(CaricaFormPreferiti(*d).empty());
+  // Nothing dropped, nothing moved: window list k is block list k.
+  EXPECT_EQ(d->BloccoPreferiti, prima);
   EXPECT_EQ(d->Preferiti.List1[1], (std::vector<std::string>{Voce(2), Voce(3)}));
-  EXPECT_EQ(d->Preferiti.List1[2], (std::vector<std::string>{Voce(4)}));
-  EXPECT_TRUE(d->Preferiti.List1[3].empty());
-  EXPECT_TRUE(d->Preferiti.List1[4].empty());  // repeated empty lists are kept
-  EXPECT_EQ(d->Preferiti.List1[6], (std::vector<std::string>{Voce(7)}));
-  EXPECT_EQ(d->Preferiti.List1[7].at(0), Voce(9));
-  // The names follow the end of the shorter block.
-  EXPECT_EQ(d->Preferiti.Label1[0], "L0");
-  EXPECT_EQ(d->Preferiti.Label1[7], "L7");
+  EXPECT_EQ(d->Preferiti.List1[2], (std::vector<std::string>{Voce(2), Voce(3)}));
+  EXPECT_EQ(d->Preferiti.List1[3], (std::vector<std::string>{Voce(4)}));
+  EXPECT_EQ(d->Preferiti.List1[6], (std::vector<std::string>{Voce(6)}));
+  EXPECT_EQ(d->Preferiti.List1[7], (std::vector<std::string>{Voce(6)}));
+  for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(d->Preferiti.Label1[k], "L" + std::to_string(k));
+  // Saving every list from the window gives back the same block.
+  for (int k = 0; k < 8; ++k) SalvaListaPreferiti(*d, k);
+  EXPECT_EQ(d->BloccoPreferiti, prima);
 }
 
 TEST(CaricaFormPreferiti, EntriesBeyondTheListAreReported) {
@@ -105,10 +106,10 @@ TEST(CaricaFormPreferiti, AShortBlockReadsOnlyWhatItHas) {
   EXPECT_EQ(d->Preferiti.List1[0], (std::vector<std::string>{Voce(2), Voce(3)}));
   EXPECT_TRUE(d->Preferiti.List1[3].empty());
   EXPECT_EQ(d->BloccoPreferiti.size(), 5u);
-  // Repeated non-empty pieces of a short block are dropped until it runs out.
+  // A block that ends inside list 2: its entries of 0x1111 are reported, the block stays.
   d->BloccoPreferiti = std::string(256, '\x11') + std::string(256, '\x11') + std::string(100, '\x11');
-  EXPECT_EQ(CaricaFormPreferiti(*d).size(), 128u + 50u);
-  EXPECT_EQ(d->BloccoPreferiti.size(), 356u);
+  EXPECT_EQ(CaricaFormPreferiti(*d).size(), 128u + 128u + 50u);
+  EXPECT_EQ(d->BloccoPreferiti.size(), 612u);
 }
 
 TEST(SalvaListaPreferiti, StoresAtMost128EntriesInsideItsList) {

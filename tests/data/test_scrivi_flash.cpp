@@ -2,12 +2,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "data/Codec.h"
 #include "data/File.h"
 #include "data/Flash.h"
 #include "data/Preferiti.h"
+#include "data/ScambioFls.h"
+#include "data/ScambioTesto.h"
 #include "support/ImageBuilder.h"
 #include "support/Limiti.h"
 
@@ -278,25 +281,29 @@ TEST(ScriviFlash, AnEmptyBlockTakesTheImagesFavouritesAndEmptiesItsLists) {
   }
 }
 
-TEST(ScriviFlash, NamesFollowTheBlocksOwnLength) {
+TEST(ScriviFlash, NamesGoWhereTheNextLoadOfTheImageReadsThem) {
   std::size_t inizio = 0;
   const std::string img = ImmagineConPreferiti(2488, &inizio);
   const auto liste = std::array<std::vector<int>, 8>{std::vector<int>{2}};
-  for (std::size_t lunghezza : {2291u, 2600u}) {
+  const std::array<std::string, 8> nomi{"A", "BB", "CCC", "", "QUATTRO", "", "", "OTTOOTTO"};
+  for (std::size_t lunghezza : {2291u, 2488u, 2600u}) {
     SCOPED_TRACE(lunghezza);
     auto d = NuoviDati(2);
     d->Canali[2] = Can("P2");
-    d->BloccoPreferiti = BloccoPreferiti(liste, {"A", "BB", "CCC"}, lunghezza);
+    d->BloccoPreferiti = BloccoPreferiti(liste, nomi, lunghezza);
     std::string copia = img;
     ScriviFlash(*d, copia);
-    const std::string atteso = (d->BloccoPreferiti + std::string(2488, '\0')).substr(0, 2488);
+    // The block cut or padded to the image's 2,488 bytes, the names at 2,488 - 241 + 8k.
+    std::string atteso = (d->BloccoPreferiti + std::string(2488, '\0')).substr(0, 2488);
+    for (std::size_t k = 0; k < 8; ++k) atteso.replace(2247 + 8 * k, 8, (nomi[k] + std::string(8, '\0')).substr(0, 8));
     EXPECT_EQ(copia.substr(inizio, 2488), atteso);
-    if (lunghezza < 2488) {
-      EXPECT_EQ(copia.substr(inizio + lunghezza - 241 + 8, 8), std::string("BB\0\0\0\0\0\0", 8));
-    }
     auto letti = NuoviDati(2);
+    letti->Canali[2] = Can("P2");
     CaricaFlash(*letti, copia, 0);
-    EXPECT_EQ(letti->BloccoPreferiti, atteso);
+    EXPECT_EQ(letti->Preferiti.Label1, nomi);
+    EXPECT_EQ(letti->Preferiti.List1[0], d->Preferiti.List1[0]);
+    // The tables keep their own block, with the names at its own end.
+    EXPECT_EQ(d->BloccoPreferiti.size(), lunghezza);
   }
   // A block of NUL bytes leaves the labels as they are: their texts become the names.
   auto d = NuoviDati(2);
@@ -306,6 +313,134 @@ TEST(ScriviFlash, NamesFollowTheBlocksOwnLength) {
   ScriviFlash(*d, copia);
   EXPECT_EQ(copia.substr(inizio, 2048), std::string(2048, '\0'));
   EXPECT_EQ(copia.substr(inizio + 2247, 16), std::string("NUOVA\0\0\0LUNGHISS", 16));
+}
+
+TEST(ScriviFlash, RepeatedListsSurviveALoadAndASaveIntoTheSameImage) {
+  ContenutoImmagine c = ContenutoRealistico(300, 36);
+  // Lists 1 and 2 equal and not empty, list 7 equal to list 6, receiver bytes after the lists.
+  c.Preferiti.replace(512, 256, c.Preferiti.substr(256, 256));
+  c.Preferiti.replace(7 * 256, 256, c.Preferiti.substr(6 * 256, 256));
+  for (std::size_t i = 2048; i < 2247; ++i) c.Preferiti[i] = static_cast<char>(i * 7 + 3);
+  ASSERT_NE(c.Preferiti.substr(256, 2), std::string(2, '\0'));
+  const std::string img = ImmagineRealistica(2, c);
+  auto d = NuoviDati(2);
+  CaricaFlash(*d, img, 0);
+  EXPECT_EQ(d->BloccoPreferiti, c.Preferiti);
+  EXPECT_EQ(d->Preferiti.List1[2], d->Preferiti.List1[1]);
+  EXPECT_EQ(d->Preferiti.Label1, c.Nomi);
+  std::string copia = img;
+  ASSERT_TRUE(ScriviFlash(*d, copia).Scritta);
+  EXPECT_TRUE(Differenze(img, copia).empty());
+  // An edit of one list through the window changes that list only.
+  d->Preferiti.List1[2].pop_back();
+  SalvaListaPreferiti(*d, 2);
+  copia = img;
+  ScriviFlash(*d, copia);
+  const auto sup = SezioniRealistiche(2)[3];
+  const std::size_t lista2 = ImageBuilder::Posizione(sup.Blocco, sup.P + 36 + 20 + 512);
+  for (std::size_t i : Differenze(img, copia)) EXPECT_TRUE(i >= lista2 && i < lista2 + 256) << i;
+}
+
+TEST(ScriviFlash, ImportedNamesComeBackFromALayout2Image) {
+  // A text import makes a block of 2,291 bytes, a ".fls" one a block of the length it records.
+  const ContenutoImmagine c = ContenutoRealistico(200, 20);
+  auto origine = DatiCon(2, c);
+  origine->NumCanali = 200;
+  origine->NumTransponder = 20;
+  CaricaFormPreferiti(*origine);
+  std::string fls = origine->BloccoPreferiti;
+  fls.resize(2600, '\0');
+  for (std::size_t k = 0; k < 8; ++k) fls.replace(2600 - 241 + 8 * k, 8, (c.Nomi[k] + std::string(8, '\0')).substr(0, 8));
+  auto daFls = DatiCon(2, c);
+  daFls->NumCanali = 200;
+  daFls->NumTransponder = 20;
+  daFls->BloccoPreferiti = fls;
+
+  auto daTesto = NuoviDati(2);
+  const EsitoTesto testo = LeggiTesto(EsportaTesto(*origine), *daTesto, "f.txt");
+  ASSERT_TRUE(testo.Completo()) << testo.Messaggio;
+  ApplicaImport(*daTesto, testo.Import);
+  ASSERT_EQ(daTesto->BloccoPreferiti.size(), 2291u);
+  auto daFile = NuoviDati(2);
+  const EsitoFls f = LeggiFls(EsportaFls(*daFls));
+  ASSERT_TRUE(f.Completo()) << f.Messaggio;
+  ApplicaImport(*daFile, f.Import);
+  ASSERT_EQ(daFile->BloccoPreferiti.size(), 2600u);
+
+  for (Dati* d : {daTesto.get(), daFile.get()}) {
+    SCOPED_TRACE(d->BloccoPreferiti.size());
+    CaricaFormPreferiti(*d);
+    std::string img = ImmagineRealistica(2, 0, 0);
+    ASSERT_TRUE(ScriviFlash(*d, img).Scritta);
+    auto letti = NuoviDati(2);
+    CaricaFlash(*letti, img, 0);
+    EXPECT_EQ(letti->Preferiti.Label1, c.Nomi);
+    EXPECT_EQ(letti->Preferiti.List1, d->Preferiti.List1);
+  }
+}
+
+TEST(ScriviFlash, AnImageWithoutTPTReportsEveryTransponderAsNotWritten) {
+  ImageBuilder ib(0x00);
+  ib.TCS(1, 16, {}, 10);
+  auto d = NuoviDati(2);
+  for (std::size_t t : {1u, 2u, 7u, 254u}) d->Transponder[t].Record = TransponderMHz(11000 + static_cast<int>(t), true, 0);
+  std::string img = ib.Immagine();
+  EXPECT_EQ(ScriviFlash(*d, img).TranspondersEsclusi, 4);
+  // With a TPT of 5 records, the two beyond it.
+  ib.TPT(2, 16, {}, 5);
+  img = ib.Immagine();
+  EXPECT_EQ(ScriviFlash(*d, img).TranspondersEsclusi, 2);
+}
+
+TEST(ScriviFlash, NoWriteReachesTheNextSectionsHeader) {
+  // Each section declares a size that runs over the header of the section after it.
+  struct Caso {
+    const char* cosa;
+    std::size_t testata;  // offset of the header that must stay
+    std::function<void(ImageBuilder&)> prepara;
+  } casi[] = {
+      {"TPT", 16 + 36 + 5 * 12,
+       [](ImageBuilder& ib) {
+         ib.Sezione(1, 16, "TPT", 254 * 12);
+         ib.Sezione(1, 16 + 36 + 5 * 12, "Altro", 40, std::string(40, 'a'));
+       }},
+      {"Support", 1000 + 36 + 20 + 300,
+       [](ImageBuilder& ib) {
+         ib.Support(1, 1000, std::string(2488, '\0'));
+         ib.Sezione(1, 1000 + 36 + 20 + 300, "Altro", 40, std::string(40, 'a'));
+       }},
+      {"TCS before a later entry", 1000,
+       [](ImageBuilder& ib) {
+         ib.Sezione(1, 16, "TCS", 100 * 30);
+         ib.Sezione(1, 4000, "TPT", 12);
+         ib.Sezione(1, 1000, "Altro", 40, std::string(40, 'a'));
+       }},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.cosa);
+    ImageBuilder ib(0xEE);
+    c.prepara(ib);
+    auto d = NuoviDati(2);
+    for (std::size_t i = 1; i <= 200; ++i) d->Canali[i] = Can("C" + std::to_string(i));
+    for (std::size_t t = 1; t <= 20; ++t) d->Transponder[t].Record = TransponderMHz(10700 + 10 * static_cast<int>(t), true, 0);
+    d->BloccoPreferiti = BloccoPreferiti({std::vector<int>{1, 2, 3}}, {"NOMI"});
+    std::string img = ib.Immagine();
+    const auto esito = ScriviFlash(*d, img);
+    EXPECT_EQ(Record(img, 1, c.testata, 36 + 40), Record(ib.Immagine(), 1, c.testata, 36 + 40));
+    EXPECT_NE(Differenze(ib.Immagine(), img).size(), 0u);  // what lies before the header is written
+    if (std::string(c.cosa) == "TPT") {
+      EXPECT_EQ(Record(img, 1, 16 + 36 + 4 * 12, 12), ByteDi(d->Transponder[5].Record));
+      EXPECT_EQ(esito.TranspondersEsclusi, 15);
+    }
+    if (std::string(c.cosa) == "Support") {
+      EXPECT_EQ(Record(img, 1, 1000 + 36 + 20, 6), std::string("\0\1\0\2\0\3", 6));
+    }
+    if (std::string(c.cosa) == "TCS before a later entry") {
+      EXPECT_EQ(Record(img, 1, 16 + 36 + 30 * 30, 30), ByteDi(d->Canali[31]));
+      EXPECT_EQ(Record(img, 1, 16 + 36 + 31 * 30, 1000 - (16 + 36 + 31 * 30)),
+                Record(ib.Immagine(), 1, 16 + 36 + 31 * 30, 1000 - (16 + 36 + 31 * 30)));
+    }
+  }
 }
 
 TEST(ScriviFlash, AnImageOfAnotherSizeIsRefused) {

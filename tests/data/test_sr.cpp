@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "support/CartellaProva.h"
+#include "data/File.h"
 #include "data/TabelleSR.h"
 
 namespace quorvin {
@@ -94,15 +97,30 @@ TEST(CaricaTabelleSR, ReadsTheFileOfTheProgramFolder) {
   auto d = std::make_unique<Dati>();
   d->CartellaProgramma = cartella.Percorso();
 
+  // Whatever keeps the file from being read, the message names it.
   EsitoSR e = CaricaTabelleSR(*d, false);
   EXPECT_TRUE(e.FineProgramma);
-  EXPECT_EQ(e.Messaggio, "CaricaTabelleSR - Impossibile trovare il file");
+  EXPECT_EQ(e.Messaggio, "CaricaTabelleSR - Impossibile trovare il file SR.INI");
 
   std::filesystem::create_directory(cartella.File("SR.INI"));
   e = CaricaTabelleSR(*d, false);
   EXPECT_TRUE(e.FineProgramma);
-  EXPECT_EQ(e.Messaggio, "CaricaTabelleSR - Errore di accesso al percorso/file");
+  EXPECT_EQ(e.Messaggio, "CaricaTabelleSR - Impossibile leggere il file SR.INI: Errore di accesso al percorso/file");
   std::filesystem::remove(cartella.File("SR.INI"));
+
+  // A pipe has no size to take: it ends the program like a missing file, without waiting on it.
+  ASSERT_EQ(::mkfifo(cartella.File("SR.INI").c_str(), 0600), 0);
+  e = CaricaTabelleSR(*d, false);
+  EXPECT_TRUE(e.FineProgramma);
+  EXPECT_EQ(e.Messaggio, "CaricaTabelleSR - Impossibile leggere il file SR.INI: Errore di accesso al percorso/file");
+  std::filesystem::remove(cartella.File("SR.INI"));
+
+  cartella.Scrivi("SR.INI", "[INPUT]\r\n06=06111\r\n");
+  prova::GuastoFile(1, EIO, "read");
+  e = CaricaTabelleSR(*d, false);
+  prova::GuastoFile(0, 0);
+  EXPECT_TRUE(e.FineProgramma);
+  EXPECT_EQ(e.Messaggio, "CaricaTabelleSR - Impossibile leggere il file SR.INI: Errore di I/O della periferica");
 
   cartella.Scrivi("SR.INI", "[INPUT]\r\n06=06111\r\n");
   e = CaricaTabelleSR(*d, false);

@@ -9,6 +9,20 @@
 namespace quorvin {
 namespace {
 
+TEST(NomeFileVisibile, FileSystemBytesBecomeTheTextTheControlsShow) {
+  const std::pair<std::string, std::string> casi[] = {
+      {"/home/io/Usc\xC3\xADta.dat", "/home/io/Usc\xEDta.dat"},   // UTF-8 "í" is one byte here
+      {"prezzo \xE2\x82\xAC.dat", "prezzo \x80.dat"},             // the euro sign lies in 0x80..0x9F
+      {"\xCE\xA9mega.dat", "?mega.dat"},                          // outside the code page
+      {"\xF0\x9F\x93\xBA tv", "? tv"},                            // four bytes, one character
+      {"vecchio\xE9.dat", "vecchio?.dat"},                         // a Latin-1 byte is no UTF-8
+      {"\xC0\xAFx", "??x"},                                         // overlong form
+      {"fine\xC3", "fine?"},                                       // cut sequence
+      {"", ""},
+  };
+  for (const auto& [nome, atteso] : casi) EXPECT_EQ(NomeFileVisibile(nome), atteso) << nome;
+}
+
 TEST(OptionButtons, ChoosingOneClearsTheOthersAndReportsItsIndex) {
   OptionButtons quanti({"D- 1-x (999 canali)", "2000 Canali", "D- 2.x (3996 Canali)"});
   std::vector<int> clic;
@@ -57,6 +71,28 @@ TEST(ListBox, MultipleSelectionTogglesAndFollowsRemovals) {
   lista.Clear();
   EXPECT_EQ(lista.SelCount(), 0);
   EXPECT_THROW(lista.Selected(0), ErroreControllo);
+}
+
+TEST(ListBox, TheSelectionTheUserLeftBecomesTheModelsAndFiresClick) {
+  ListBox multi(true);
+  for (const char* s : {"a", "b", "c", "d"}) multi.AddItem(s);
+  int clic = 0;
+  multi.Click = [&] { ++clic; };
+  multi.SelezioneUtente(2, {true, false, true, true});
+  EXPECT_EQ(multi.ListIndex(), 2);
+  EXPECT_EQ(multi.SelCount(), 3);
+  EXPECT_FALSE(multi.Selected(1));
+  EXPECT_EQ(clic, 1);
+  multi.SelezioneUtente(0, {false});  // flags missing: not selected
+  EXPECT_EQ(multi.SelCount(), 0);
+  ListBox una;
+  for (const char* s : {"a", "b"}) una.AddItem(s);
+  una.SelezioneUtente(1);
+  EXPECT_TRUE(una.Selected(1));
+  una.SelezioneUtente(5);  // outside the list: nothing
+  una.SetEnabled(false);
+  una.SelezioneUtente(0);
+  EXPECT_EQ(una.ListIndex(), 1);
 }
 
 TEST(ListBox, SingleSelectionIsTheCurrentEntry) {

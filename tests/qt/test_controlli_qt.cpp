@@ -97,9 +97,46 @@ TEST(ControlliQt, ComboAndListFollowTheirModels) {
   lista.show();
   Elabora();
   QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(lista.item(0)).center());
+  Elabora();
   EXPECT_TRUE(modello.Selected(0));
   EXPECT_TRUE(modello.Selected(2));
   EXPECT_EQ(modello.ListIndex(), 0);
+
+  // Keys, Space and the modifiers move the selection of the list, and the model follows it.
+  int clic = 0;
+  modello.Click = [&] { ++clic; };
+  lista.setFocus();
+  QTest::keyClick(&lista, Qt::Key_Down);
+  Elabora();
+  EXPECT_EQ(modello.ListIndex(), 1);
+  QTest::keyClick(&lista, Qt::Key_Space);
+  Elabora();
+  EXPECT_TRUE(modello.Selected(1));
+  for (const auto& [voce, tasti] : {std::pair{2, Qt::ControlModifier}, std::pair{0, Qt::ShiftModifier}}) {
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, tasti, lista.visualItemRect(lista.item(voce)).center());
+    Elabora();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(modello.Selected(i), lista.item(i)->isSelected()) << voce << " " << i;
+    EXPECT_EQ(modello.ListIndex(), voce);
+  }
+  EXPECT_EQ(clic, 4);
+
+  QListWidget singola;
+  ListBox una;
+  LegaListBox(singola, una);
+  for (const char* s : {"uno", "due", "tre"}) una.AddItem(s);
+  singola.show();
+  Elabora();
+  una.SetListIndex(0);
+  Elabora();
+  singola.setFocus();
+  QTest::keyClick(&singola, Qt::Key_End);
+  Elabora();
+  EXPECT_EQ(una.ListIndex(), 2);
+  EXPECT_TRUE(una.Selected(2));
+  EXPECT_FALSE(una.Selected(0));
+  QTest::keyClick(&singola, Qt::Key_Up);
+  Elabora();
+  EXPECT_EQ(una.ListIndex(), 1);
 
   QRadioButton r0, r1;
   OptionButtons opzioni({"SR 22000 come 1", "SR 22000 come 2 (Standard T+)"});

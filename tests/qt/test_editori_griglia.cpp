@@ -34,6 +34,7 @@ TEST_F(EditoriGriglia, TheEditorsLieOverTheCellOfAScrolledGrid) {
   f.Griglia.SetLeftCol(2);
   Elabora();
   ASSERT_EQ(v.verticalScrollBar()->value(), 299);
+  ASSERT_EQ(v.horizontalScrollBar()->value(), 1);
   auto* text4 = v.viewport()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
   auto* combo1 = v.viewport()->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
   ASSERT_NE(text4, nullptr);

@@ -68,6 +68,7 @@ TEST_F(PreferitiQt, ClicSuListaEBarraAgisconoSulModello) {
   QListWidget& lista = faccia->Lista(0);
   const QRect r = lista.visualItemRect(lista.item(2));
   QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, r.center());
+  Elabora();
   EXPECT_EQ(modello->ListaCorrente, 0);
   EXPECT_EQ(modello->List1[0].ListIndex(), 2);
   faccia->Barra().actions()[0]->trigger();  // "In Alto"
@@ -79,6 +80,32 @@ TEST_F(PreferitiQt, ClicSuListaEBarraAgisconoSulModello) {
   QTest::mouseClick(&faccia->Etichetta(1), Qt::LeftButton);
   Elabora();
   EXPECT_EQ(faccia->Etichetta(1).text(), QStringLiteral("Notizie"));
+}
+
+TEST_F(PreferitiQt, LaSelezioneDaTastieraArrivaAlModelloEIlPulsanteAgisceSuQuellaVoce) {
+  QListWidget& lista = faccia->Lista(0);
+  QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(lista.item(0)).center());
+  Elabora();
+  ASSERT_EQ(modello->List1[0].ListIndex(), 0);
+  QTest::keyClick(&lista, Qt::Key_Down);
+  QTest::keyClick(&lista, Qt::Key_Down);
+  Elabora();
+  EXPECT_EQ(lista.currentRow(), 2);
+  EXPECT_EQ(modello->List1[0].ListIndex(), 2);
+  EXPECT_EQ(d->Preferiti.ListIndex[0], 2);
+  // The keys never change the list the buttons act on: only a mouse press does.
+  QListWidget& altra = faccia->Lista(7);
+  altra.setFocus();
+  QTest::keyClick(&altra, Qt::Key_Down);
+  Elabora();
+  EXPECT_EQ(modello->List1[7].ListIndex(), 0);
+  EXPECT_EQ(modello->ListaCorrente, 0);
+  // "Delete" asks about the entry the keys reached.
+  s.AttendiMsgBox(Risposta::Si, "Sei sicuro di voler eliminare Canale 3        \rdalla lista Sport");
+  faccia->Barra().actions()[3]->trigger();
+  Elabora();
+  ASSERT_EQ(lista.count(), 2);
+  EXPECT_EQ(Voce(0, 1).left(4), QStringLiteral("0002"));
 }
 
 TEST_F(PreferitiQt, ChiusuraODoppioClicSulloSfondoScaricanoLaFinestra) {

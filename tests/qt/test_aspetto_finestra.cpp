@@ -1,0 +1,221 @@
+// What the user sees of the panels and dialogs of the main window: each hides what lies under
+// it, and no text is cut at the window's font.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include "BancoApplicazione.h"
+#include "qt/ControlliQt.h"
+#include "qt/Testo1252.h"
+#include "qt/VistaGriglia.h"
+
+namespace quorvin {
+namespace {
+
+// The face of a control model among the window's widgets: the widget at its place whose text
+// or title is the model's.
+QWidget* Faccia(QWidget& finestra, const QString& testo) {
+  for (QWidget* w : finestra.findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    if (auto* g = qobject_cast<QGroupBox*>(w); g != nullptr && g->title() == testo) return w;
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && l->text() == testo) return w;
+  }
+  return nullptr;
+}
+
+// Every visible text under `radice` that does not fit its widget, as "text: needed > has", one a
+// line.
+std::string TestiTagliati(QWidget& radice) {
+  QStringList tagliati;
+  auto segnala = [&](const QString& testo, QSize serve, QSize ha) {
+    if (serve.width() > ha.width() || serve.height() > ha.height())
+      tagliati << QStringLiteral("%1: %2x%3 > %4x%5").arg(testo).arg(serve.width()).arg(serve.height()).arg(ha.width()).arg(ha.height());
+  };
+  for (QWidget* w : radice.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&radice) || !w->isVisible()) continue;
+    const QFontMetrics m = w->fontMetrics();
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && !l->text().isEmpty()) {
+      const QRect area = l->contentsRect();
+      if (l->wordWrap()) {
+        segnala(l->text(), QSize(0, l->heightForWidth(l->width())), area.size());
+      } else {
+        const QRect testo = m.boundingRect(QRect(0, 0, 100000, 100000), static_cast<int>(l->alignment()), l->text());
+        segnala(l->text(), testo.size(), area.size());
+      }
+    } else if (auto* g = qobject_cast<QGroupBox*>(w); g != nullptr && !g->title().isEmpty()) {
+      QStyleOptionGroupBox o;
+      o.initFrom(g);
+      o.text = g->title();
+      o.lineWidth = 1;
+      o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      o.textAlignment = g->alignment();
+      const QRect titolo = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+      if (!g->rect().contains(titolo)) segnala(g->title(), titolo.size() + QSize(titolo.x(), 0), g->size());
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w);
+               b != nullptr && !b->text().isEmpty() &&
+               (qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))) {
+      QStyleOptionButton o;
+      o.initFrom(b);
+      o.text = b->text();
+      const bool pulsante = qobject_cast<QPushButton*>(b) != nullptr;
+      const QStyle::SubElement dove = pulsante ? QStyle::SE_PushButtonContents
+                                    : qobject_cast<QRadioButton*>(b) != nullptr ? QStyle::SE_RadioButtonContents
+                                                                                 : QStyle::SE_CheckBoxContents;
+      const QRect area = b->style()->subElementRect(dove, &o, b);
+      segnala(b->text(), m.size(Qt::TextShowMnemonic, b->text()), area.size());
+    }
+  }
+  return tagliati.join(QLatin1Char('\n')).toStdString();
+}
+
+// The window's pixels inside the rectangle of `pannello`.
+QImage Zona(QWidget& finestra, const QWidget& pannello) {
+  const QRect r(pannello.mapTo(&finestra, QPoint(0, 0)), pannello.size());
+  return finestra.grab(r).toImage();
+}
+
+class AspettoFinestra : public BancoApplicazione {
+ protected:
+  // The panel shows the same pixels whether the widgets under it are shown or not.
+  void NascondeCiCheStaSotto(QWidget& pannello, const std::vector<QWidget*>& sotto) {
+    QWidget& f = app->finestra();
+    ASSERT_TRUE(pannello.isVisible());
+    for (QWidget* w : sotto) ASSERT_TRUE(w != nullptr && w->isVisible());
+    // Hiding a widget moves the focus, which repaints what gets it: no widget keeps it here.
+    auto senzaFuoco = [] {
+      if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+    };
+    senzaFuoco();
+    const QImage con = Zona(f, pannello);
+    for (QWidget* w : sotto) w->hide();
+    senzaFuoco();
+    const QImage senza = Zona(f, pannello);
+    for (QWidget* w : sotto) w->show();
+    EXPECT_TRUE(con == senza) << pannello.metaObject()->className();
+  }
+  // Runs a save so the summary panel holds what a save leaves there.
+  void Salva(const std::string& nome) {
+    cartella.Scrivi(nome, cartella.Leggi("vuota.dat"));
+    servizi->File.push_back(cartella.File(nome));
+    app->form().ApriFlashOutput_Click();
+    Elabora();
+  }
+  void SetUp() override {
+    BancoApplicazione::SetUp();
+    std::filesystem::copy_file(std::string(QUORVIN_DEMO) + "/demo-vuota.dat", cartella.File("vuota.dat"));
+  }
+};
+
+TEST_F(AspettoFinestra, NoTextOfTheStartScreenIsCut) {
+  EXPECT_EQ(TestiTagliati(app->finestra().Area()), std::string());
+}
+
+// A desktop with a larger font: the window keeps the font its layout is drawn for.
+TEST(CarattereFinestra, ALargerDesktopFontCutsNoTextOfThePanels) {
+  AppTest();
+  const QFont desktop = QApplication::font();
+  QFont grande = desktop;
+  grande.setPointSizeF(desktop.pointSizeF() * 1.5);
+  QApplication::setFont(grande);
+  {
+    CartellaProva cartella;
+    for (const char* f : {"SR.INI", "Bouquets.txt"})
+      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
+    Applicazione app(cartella.Percorso(), std::make_unique<ServiziScritti>());
+    ASSERT_TRUE(app.Avvia());
+    CopiaTCSTPT& f = app.form();
+    f.Frame2.SetVisible(true);
+    f.Label3.SetCaption("Sezioni TCS per 3996 Canali effettivi");
+    f.NomeOutput.SetCaption("Flash di output : demo-vuota.dat");
+    f.ListaErrori.AddItem("Record Bouquet errato: Pacchetto,11766");
+    f.FrameErrori.SetVisible(true);
+    f.Circa.SetVisible(true);
+    Elabora();
+    EXPECT_EQ(TestiTagliati(app.finestra().Area()), std::string());
+  }
+  QApplication::setFont(desktop);
+}
+
+TEST_F(AspettoFinestra, TheSummaryPanelHidesTheOptionPanelsAndItsCoveredLabel) {
+  Apri(Demo());
+  Salva("uscita.dat");
+  CopiaTCSTPT& f = app->form();
+  ASSERT_TRUE(f.Frame2.Visible());
+  QWidget& finestra = app->finestra();
+  QWidget* label3 = Faccia(finestra, DaWindows1252(f.Label3.Caption()));
+  ASSERT_NE(label3, nullptr);
+  QWidget* pannello = label3->parentWidget();
+  NascondeCiCheStaSotto(*pannello, {Faccia(finestra, QStringLiteral("Definizione SR 22000")),
+                                    Faccia(finestra, QStringLiteral("Canali da copiare")),
+                                    Faccia(finestra, QStringLiteral("Tipo Flash in scrittura"))});
+  // "Sezioni Preferiti" lies over "Sezioni TPT" and hides it.
+  QWidget* label4 = Faccia(finestra, QStringLiteral("Sezioni TPT"));
+  ASSERT_NE(label4, nullptr);
+  NascondeCiCheStaSotto(*Faccia(finestra, QStringLiteral("Sezioni Preferiti")), {label4});
+  EXPECT_EQ(TestiTagliati(*pannello), std::string());
+  EXPECT_EQ(TestiTagliati(app->finestra().Area()), std::string());
+}
+
+TEST_F(AspettoFinestra, TheAboutBoxHidesTheGrid) {
+  Apri(Demo());
+  CopiaTCSTPT& f = app->form();
+  f.About_Click();
+  Elabora();
+  ASSERT_TRUE(f.Circa.Visible());
+  QWidget* label6 = nullptr;
+  for (QLabel* l : app->finestra().findChildren<QLabel*>())
+    if (l->isVisible() && l->wordWrap()) label6 = l;
+  ASSERT_NE(label6, nullptr);
+  QWidget* circa = label6->parentWidget();
+  NascondeCiCheStaSotto(*circa, {&app->finestra().Griglia()});
+  EXPECT_EQ(TestiTagliati(*circa), std::string());
+}
+
+TEST_F(AspettoFinestra, TheErrorFrameHidesTheOptionPanels) {
+  CopiaTCSTPT& f = app->form();
+  f.ListaErrori.AddItem("Record Bouquet errato: Pacchetto,11766");
+  f.FrameErrori.SetVisible(true);
+  Elabora();
+  QWidget& finestra = app->finestra();
+  QWidget* errori = Faccia(finestra, DaWindows1252(f.FrameErrori.Caption()));
+  ASSERT_NE(errori, nullptr);
+  NascondeCiCheStaSotto(*errori, {Faccia(finestra, QStringLiteral("Canali da copiare")),
+                                  Faccia(finestra, QStringLiteral("Tipo Flash in scrittura")),
+                                  Faccia(finestra, QStringLiteral("Definizione SR 22000"))});
+  EXPECT_EQ(TestiTagliati(*errori), std::string());
+}
+
+TEST_F(AspettoFinestra, AViewSwitchShowsTheTopOfTheNewView) {
+  Apri(Demo());
+  CopiaTCSTPT& f = app->form();
+  VistaGriglia& v = app->finestra().Griglia();
+  // The user scrolls the channel view far down.
+  v.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  v.verticalScrollBar()->setValue(144);
+  Elabora();
+  ASSERT_EQ(f.Griglia.TopRow(), 145);
+  for (int giro = 0; giro < 2; ++giro) {
+    if (giro == 0) f.VisualizzaTransponder_Click();
+    else f.VisualizzaCanali_Click();
+    Elabora();
+    ASSERT_TRUE(v.isVisible());
+    EXPECT_EQ(f.Griglia.TopRow(), 1) << giro;
+    EXPECT_EQ(v.verticalScrollBar()->value(), 0) << giro;
+    EXPECT_EQ(v.rowAt(0), 0) << giro;
+    if (giro == 0) {
+      v.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      Elabora();
+      ASSERT_GT(f.Griglia.TopRow(), 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorvin
