@@ -24,6 +24,11 @@ bool IndirizzoAmmesso(const std::string& indirizzo) {
   return IniziaCon(indirizzo, "http://") || IniziaCon(indirizzo, "https://");
 }
 
+bool RinvioAmmesso(const std::string& da, const std::string& verso) {
+  if (verso != "http" && verso != "https") return false;
+  return !(da == "https" && verso == "http");
+}
+
 std::string DescrizioneErrore(ErroreScaricamento errore, int stato) {
   switch (errore) {
     case ErroreScaricamento::Nessuno: return {};

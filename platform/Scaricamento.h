@@ -53,6 +53,10 @@ class Scaricamento {
 // "http://" or "https://" (either case) followed by something.
 bool IndirizzoAmmesso(const std::string& indirizzo);
 
+// A redirect from a page fetched with scheme `da` to one with scheme `verso` (lower case) is
+// followed: only to http or https, and never from https to http.
+bool RinvioAmmesso(const std::string& da, const std::string& verso);
+
 // The user's words for a failure (`stato`: the HTTP status, when there was one).
 std::string DescrizioneErrore(ErroreScaricamento errore, int stato = 0);
 

@@ -63,8 +63,7 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
 
   QObject::connect(risposta, &QNetworkReply::redirected, risposta, [&](const QUrl& verso) {
     const QString schema = verso.scheme().toLower();
-    // Never to another scheme, never from a secure to a plain connection.
-    if (!SchemaAmmesso(schema) || (schemaAttuale == QLatin1String("https") && schema == QLatin1String("http"))) {
+    if (!RinvioAmmesso(schemaAttuale.toStdString(), schema.toStdString())) {
       rinvioNegato = true;
       interrompi();
       return;

@@ -25,6 +25,18 @@ TEST(ScaricaSDX, FineRiga) {
   for (const auto& [dentro, fuori] : casi) EXPECT_EQ(RigheSDX(dentro), fuori);
 }
 
+TEST(ScaricaSDX, IndirizziERinviiAmmessi) {
+  for (const char* si : {"http://h/a", "HTTPS://h/a", "https://127.0.0.1:8080/x.sdx"}) EXPECT_TRUE(IndirizzoAmmesso(si)) << si;
+  for (const char* no : {"ftp://h/a", "file:///etc/passwd", "http://", "h/a", "", " http://h/a", "javascript:x"})
+    EXPECT_FALSE(IndirizzoAmmesso(no)) << no;
+  EXPECT_TRUE(RinvioAmmesso("http", "http"));
+  EXPECT_TRUE(RinvioAmmesso("http", "https"));
+  EXPECT_TRUE(RinvioAmmesso("https", "https"));
+  EXPECT_FALSE(RinvioAmmesso("https", "http"));
+  EXPECT_FALSE(RinvioAmmesso("http", "ftp"));
+  EXPECT_FALSE(RinvioAmmesso("https", "file"));
+}
+
 TEST(ScaricaSDX, IndirizziDaSdxIni) {
   std::string trentacinque;
   for (int i = 1; i <= 35; ++i) trentacinque += "http://h/" + std::to_string(i) + "\r\n";
