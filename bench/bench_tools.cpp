@@ -65,6 +65,19 @@ void OrdinaPerBouquet3996(benchmark::State& state) {
 }
 BENCHMARK(OrdinaPerBouquet3996)->Unit(benchmark::kMillisecond);
 
+// A full list of 3,996 channels: the sort is quadratic in the channels it orders (no goal).
+void OrdinaPerBouquetPieno(benchmark::State& state) {
+  auto modello = prova::ListaPiena();
+  auto d = std::make_unique<Dati>(*modello);
+  for (auto _ : state) {
+    d->Canali = modello->Canali;
+    const Effetti e = OrdinaPerBouquet(*d, 1);
+    benchmark::DoNotOptimize(e.PreferitiCambiati);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(OrdinaPerBouquetPieno)->Unit(benchmark::kMillisecond);
+
 // 3,000 channels: radio channels to a block behind them, services deleted, gaps closed.
 void Raggruppa3000(benchmark::State& state) {
   auto modello = prova::ListaPiena();

@@ -83,35 +83,52 @@ Destini OrdinaScambio(Dati& d, int inizio, int ultimo) {
   Destini destino = DestiniInvariati();
   inizio = std::max(inizio, 1);
   ultimo = std::min(ultimo, SlotCanali);
-  // Only channels on a transponder take part; among them the exchange sort runs as it is, on
-  // keys packed above the index of the channel they belong to (index in the low 16 bits).
+  // Only channels on a transponder take part; among them the exchange sort runs as it is. The
+  // pass from position a carries the smallest key so far along and exchanges it with every
+  // smaller one it meets: blocks holding no smaller key are skipped whole.
   std::vector<int> posto;
-  std::vector<std::uint64_t> v;
+  std::vector<std::uint32_t> chiave;
+  std::vector<std::uint16_t> quale;  // index into posto of the record at this position
   for (int k = inizio; k <= ultimo; ++k) {
     const RecordCanale& c = d.Canali[S(k)];
     const Byte t = c.Transponder();
     if (c.Vuoto() || t == 0 || t == 255) continue;
     const std::string& codice = d.Transponder[t].CodiceBouquet;
     const auto byte = [&](std::size_t i) { return i < codice.size() ? static_cast<unsigned char>(codice[i]) : 0u; };
-    const std::uint64_t chiave = (std::uint64_t{byte(0)} << 16) | (std::uint64_t{byte(1)} << 8) | t;
-    v.push_back((chiave << 16) | posto.size());
+    chiave.push_back((std::uint32_t{byte(0)} << 16) | (std::uint32_t{byte(1)} << 8) | t);
+    quale.push_back(static_cast<std::uint16_t>(posto.size()));
     posto.push_back(k);
   }
-  const std::size_t n = v.size();
+  const std::size_t n = chiave.size();
+  constexpr std::size_t Blocco = 8;
   for (std::size_t a = 0; a + 1 < n; ++a) {
-    std::uint64_t corrente = v[a];
-    for (std::size_t b = a + 1; b < n; ++b) {
-      const std::uint64_t x = v[b];
-      const bool minore = (x >> 16) < (corrente >> 16);
-      v[b] = minore ? corrente : x;
-      corrente = minore ? x : corrente;
+    std::uint32_t minima = chiave[a];
+    std::uint16_t chi = quale[a];
+    std::size_t b = a + 1;
+    while (b < n) {
+      if (b + Blocco <= n) {
+        // Keys are below 2^24: a smaller one makes its difference wrap and sets the top bit.
+        std::uint32_t segni = 0;
+        for (std::size_t j = 0; j < Blocco; ++j) segni |= chiave[b + j] - minima;
+        if ((segni >> 31) == 0) {
+          b += Blocco;
+          continue;
+        }
+      }
+      for (const std::size_t fine = std::min(n, b + Blocco); b < fine; ++b) {
+        if (chiave[b] < minima) {
+          std::swap(chiave[b], minima);
+          std::swap(quale[b], chi);
+        }
+      }
     }
-    v[a] = corrente;
+    chiave[a] = minima;
+    quale[a] = chi;
   }
   std::vector<RecordCanale> prima(n);
   for (std::size_t a = 0; a < n; ++a) prima[a] = d.Canali[S(posto[a])];
   for (std::size_t a = 0; a < n; ++a) {
-    const auto da = static_cast<std::size_t>(v[a] & 0xFFFF);
+    const std::size_t da = quale[a];
     d.Canali[S(posto[a])] = prima[da];
     destino[S(posto[da])] = posto[a];
   }

@@ -87,15 +87,15 @@ TEST(OrdinaPerBouquet, RispostaDiInizio) {
 // the loops, and every record kept.
 TEST(OrdinaPerBouquet, StessoOrdineDegliScambiSuListeConPari) {
   std::mt19937 caso(12345);
-  for (int giro = 0; giro < 400; ++giro) {
+  for (int giro = 0; giro < 600; ++giro) {
     auto d = DatiUtilita();
     const char* codici[] = {"01", "02", "03", "  "};
     for (int t = 1; t <= 6; ++t) d->Transponder[static_cast<std::size_t>(t)].CodiceBouquet = codici[caso() % 4];
-    const int n = 2 + static_cast<int>(caso() % 24);
+    const int n = 2 + static_cast<int>(caso() % 70);
     for (int k = 1; k <= n; ++k) {
       if (caso() % 4 == 0) continue;
       const int tp = static_cast<int>(caso() % 8);  // 0 and 7 sometimes: 7 is an empty transponder
-      d->Canali[static_cast<std::size_t>(k)] = TV(std::string(1, static_cast<char>('A' + k)), tp == 7 ? 255 : tp);
+      d->Canali[static_cast<std::size_t>(k)] = TV("n" + std::to_string(k), tp == 7 ? 255 : tp);
     }
     const int last = UltimoCanale(*d);
     const int s = 1 + static_cast<int>(caso() % static_cast<unsigned>(std::max(last, 1)));
