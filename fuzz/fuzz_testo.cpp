@@ -16,7 +16,7 @@ Dati* Base() {
   d->MaxCanali = 2000;
   d->TabellaSRInput = std::string(96, '\\');
   d->TabellaSRInput.replace(0, 18, "27500\\30000\\22000\\");
-  d->Canali[2500].SetNome("oltre la lista");
+  d->Canali[2500].SetNome("oltre la lista");  // must not survive an import
   d->Transponder[3].Bouquet = std::string(36, 'b');
   return d;
 }
@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (imp.NumCanali < 0 || imp.NumCanali > base->MaxCanali) std::abort();
   if (imp.NumTransponder < 0 || imp.NumTransponder > SlotTransponder) std::abort();
   if (imp.BloccoPreferiti.size() != LunghezzaPreferitiTesto) std::abort();
-  if (!imp.Canali[0].Vuoto() || imp.Canali[2500] != base->Canali[2500]) std::abort();
+  // The import replaces the whole list: a slot beyond the file's channels is empty.
+  if (!imp.Canali[0].Vuoto() || !imp.Canali[2500].Vuoto()) std::abort();
   for (const DatiTransponder& t : imp.Transponder)
     if (t.Bouquet.size() != 36) std::abort();
 

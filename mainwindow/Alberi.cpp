@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/Codec.h"
@@ -21,10 +23,10 @@ constexpr int ImmagineSatellite = 1;
 std::string Cifre(int valore, int cifre) { return Zeri(valore, cifre); }
 
 // "nnnn" and the 16 name bytes as stored, as both trees show a channel.
-std::string TestoCanale(const Dati& d, int c) {
+std::string TestoCanale(int c, const RecordCanale& ch) {
   std::string s = Cifre(c, 4);
   s += ' ';
-  s += d.Canali[static_cast<std::size_t>(c)].Nome();
+  s += ch.Nome();
   return s;
 }
 
@@ -103,6 +105,70 @@ double NumeroNodo(const TreeView& albero) {
   return LeggiNumero(std::string_view(albero.Text(s)).substr(0, 4));
 }
 
+// What TreeView1's channel nodes need of the tables, copied when CaricaTP runs.
+struct FotoCanali {
+  std::array<std::string, SlotTransponder + 1> Relativo;  // per transponder slot: L and its bouquet
+  std::vector<std::pair<int, RecordCanale>> Canali;       // the channels that get a node
+};
+
+// The five adds of a channel of TreeView1, in their order: `aggiungi(relativo, chiave, testo)`
+// adds a last child of `relativo`; `testo()` makes the node's text.
+template <typename Aggiungi>
+void NodiCanale(std::string_view relativo, int c, const RecordCanale& ch, Aggiungi aggiungi) {
+  const std::string can = "CAN" + Cifre(c, 4);
+  aggiungi(relativo, can, [&] { return TestoCanale(c, ch); });
+  aggiungi(can, std::string(), [&] { return "SID = " + std::to_string(ch.SID()); });
+  aggiungi(can, std::string(), [&] { return "VPID = " + std::to_string(ch.VPID()); });
+  aggiungi(can, std::string(), [&] { return "APID = " + std::to_string(ch.APID()); });
+  aggiungi(can, std::string(), [&] { return "PCR = " + std::to_string(ch.PCR()); });
+}
+
+// Tells which of NodiCanale's adds to a tree would succeed, without adding them, as the tree
+// decides: a relative must exist and a key be free, among the tree's keys and the channel keys
+// added before. Only the channel node has a key; its details go under that key.
+class PrevisioneAlbero1 {
+ public:
+  explicit PrevisioneAlbero1(const TreeView& albero) : albero_(albero), primo_(albero.ProssimoId()) {
+    relativo_.fill(Ignoto);
+  }
+  // Returns the nodes channel c on transponder slot t, under `relativo`, will add.
+  int Canale(std::string_view relativo, int t, int c) {
+    auto& r = relativo_[static_cast<std::size_t>(t)];
+    if (r == Ignoto) r = albero_.Indice(relativo) != 0 ? Esiste : Manca;
+    const bool sotto = r == Esiste || CanaleAggiunto(relativo);
+    const bool presa = albero_.Indice("CAN" + Cifre(c, 4)) != 0;
+    const bool nodo = sotto && !presa;
+    if (nodo) {
+      aggiunti_[static_cast<std::size_t>(c)] = true;
+      ++chiavi_;
+    }
+    const int n = (nodo ? 1 : 0) + (nodo || presa ? 4 : 0);
+    nodi_ += static_cast<std::size_t>(n);
+    return n;
+  }
+  std::size_t Nodi() const { return nodi_; }
+  std::size_t Chiavi() const { return chiavi_; }
+  std::uint32_t UltimoId() const { return primo_ + static_cast<std::uint32_t>(nodi_ - 1); }
+
+ private:
+  static constexpr std::int8_t Ignoto = -1, Manca = 0, Esiste = 1;
+  // A relative named like a channel key ("CAN" and four digits) may be a channel added before.
+  bool CanaleAggiunto(std::string_view chiave) const {
+    if (chiave.size() != 7 || !chiave.starts_with("CAN")) return false;
+    int c = 0;
+    for (char ch : chiave.substr(3)) {
+      if (ch < '0' || ch > '9') return false;
+      c = c * 10 + (ch - '0');
+    }
+    return aggiunti_[static_cast<std::size_t>(c)];
+  }
+  const TreeView& albero_;
+  std::uint32_t primo_;
+  std::array<std::int8_t, SlotTransponder + 1> relativo_{};
+  std::array<bool, 10000> aggiunti_{};
+  std::size_t nodi_ = 0, chiavi_ = 0;
+};
+
 }  // namespace
 
 RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2) {
@@ -111,8 +177,21 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
   TreeView1.Clear();
 
   const int satelliti = std::clamp<int>(d.NumSatelliti, 0, static_cast<int>(d.Satelliti.size()) - 1);
-  for (int s = 1; s <= satelliti; ++s) {
-    const Satellite& sat = d.Satelliti[static_cast<std::size_t>(s)];
+  const int bouquets = std::clamp<int>(d.NumBouquets, 0, static_cast<int>(d.Bouquets.size()) - 1);
+  const int transponder = std::clamp<int>(d.NumTransponder, 0, SlotTransponder);
+  const int canali = std::clamp<int>(d.NumCanali, 0, SlotCanali);
+  // Room for every node that may be added, counted as the loops below will meet them.
+  std::size_t t = 0, c = 0;
+  for (int i = 1; i <= transponder; ++i) t += CalcolaFrequenza(d.Transponder[static_cast<std::size_t>(i)].Record) != 0;
+  for (int i = 1; i <= canali; ++i) {
+    const RecordCanale& ch = d.Canali[static_cast<std::size_t>(i)];
+    c += !ch.Vuoto() && ch.Transponder() >= 1 && ch.Transponder() <= SlotTransponder;
+  }
+  const auto s = static_cast<std::size_t>(satelliti), b = static_cast<std::size_t>(bouquets);
+  TreeView2.Riserva(2 * s + b + 9 * t + c, 2 * s + b + 9 * t);
+
+  for (int i = 1; i <= satelliti; ++i) {
+    const Satellite& sat = d.Satelliti[static_cast<std::size_t>(i)];
     char l = 0;
     const bool lettera = UltimaLettera(sat.Chiave, l);
     const std::string cartella = lettera ? std::string(1, l) + "Nessuno" : std::string();
@@ -126,9 +205,8 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
     }
   }
 
-  const int bouquets = std::clamp<int>(d.NumBouquets, 0, static_cast<int>(d.Bouquets.size()) - 1);
-  for (int b = 1; b <= bouquets; ++b) {
-    const RigaBouquet& r = d.Bouquets[static_cast<std::size_t>(b)];
+  for (int i = 1; i <= bouquets; ++i) {
+    const RigaBouquet& r = d.Bouquets[static_cast<std::size_t>(i)];
     char l = 0;
     if (!UltimaLettera(r.Satellite, l)) continue;
     const std::string chiave = l + Trim(r.Nome);
@@ -136,13 +214,12 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
     Aggiungi(TreeView1, r.Satellite, Relazione::Figlio, chiave, r.Nome, corrente);
   }
 
-  const int transponder = std::clamp<int>(d.NumTransponder, 0, SlotTransponder);
-  for (int t = 1; t <= transponder; ++t) {
-    const DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(t)];
+  for (int i = 1; i <= transponder; ++i) {
+    const DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(i)];
     const RecordTransponder& r = tp.Record;
     const std::int32_t f = CalcolaFrequenza(r);
     if (f == 0) continue;
-    const std::string ttt = Cifre(t, 3);
+    const std::string ttt = Cifre(i, 3);
     const std::string bo = "BO" + ttt;
     Aggiungi(TreeView2, LetteraSatellite(r) + Trim(tp.Bouquet), Relazione::Figlio, bo, "TP=" + ttt, corrente);
     const auto dettaglio = [&](const char* chiave, std::string testo) {
@@ -158,28 +235,42 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
     dettaglio("KHZ", r.Banda22k() ? "22KHz = On" : "22KHz = Off");
   }
 
-  const int canali = std::clamp<int>(d.NumCanali, 0, SlotCanali);
-  for (int c = 1; c <= canali; ++c) {
-    const RecordCanale& ch = d.Canali[static_cast<std::size_t>(c)];
+  // The channels of TreeView1 (five nodes each) are added when the tree is first read, from a
+  // copy of what they show taken now: the tree stays a snapshot of this moment. Which of their
+  // adds will succeed is known already, so NodoCorrente can name its node now.
+  auto foto = std::make_shared<FotoCanali>();
+  foto->Canali.reserve(c);
+  for (int i = 1; i <= SlotTransponder; ++i) {
+    const DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(i)];
+    foto->Relativo[static_cast<std::size_t>(i)] = LetteraSatellite(tp.Record) + Trim(tp.Bouquet);
+  }
+  PrevisioneAlbero1 previsione(TreeView1);
+  for (int i = 1; i <= canali; ++i) {
+    const RecordCanale& ch = d.Canali[static_cast<std::size_t>(i)];
     if (ch.Vuoto()) continue;
-    const int t = ch.Transponder();
-    if (t < 1 || t > SlotTransponder) continue;
-    const std::string testo = TestoCanale(d, c);
-    Aggiungi(TreeView2, "BO" + Cifre(t, 3), Relazione::Figlio, {}, testo, corrente);
-
-    const DatiTransponder& tp = d.Transponder[static_cast<std::size_t>(t)];
-    const std::string can = "CAN" + Cifre(c, 4);
-    Aggiungi(TreeView1, LetteraSatellite(tp.Record) + Trim(tp.Bouquet), Relazione::Figlio, can, testo, corrente);
-    Aggiungi(TreeView1, can, Relazione::Figlio, {}, "SID = " + std::to_string(ch.SID()), corrente);
-    Aggiungi(TreeView1, can, Relazione::Figlio, {}, "VPID = " + std::to_string(ch.VPID()), corrente);
-    Aggiungi(TreeView1, can, Relazione::Figlio, {}, "APID = " + std::to_string(ch.APID()), corrente);
-    Aggiungi(TreeView1, can, Relazione::Figlio, {}, "PCR = " + std::to_string(ch.PCR()), corrente);
+    const int tr = ch.Transponder();
+    if (tr < 1 || tr > SlotTransponder) continue;
+    Aggiungi(TreeView2, "BO" + Cifre(tr, 3), Relazione::Figlio, {}, TestoCanale(i, ch), corrente);
+    foto->Canali.emplace_back(i, ch);
+    if (previsione.Canale(foto->Relativo[static_cast<std::size_t>(tr)], tr, i) > 0)
+      corrente = {&TreeView1, previsione.UltimoId()};
   }
 
   Pota(TreeView2, RestaInTreeView2);
   Grassetto(TreeView2);
-  Pota(TreeView1, RestaInTreeView1);
-  Grassetto(TreeView1);
+
+  const std::size_t totale = static_cast<std::size_t>(TreeView1.Count()) + previsione.Nodi();
+  const std::size_t chiavi = static_cast<std::size_t>(TreeView1.Count()) + previsione.Chiavi();
+  TreeView1.CompletaAllaLettura([foto, totale, chiavi](TreeView& albero) {
+    albero.Riserva(totale, chiavi);
+    for (const auto& [i, ch] : foto->Canali)
+      NodiCanale(foto->Relativo[static_cast<std::size_t>(ch.Transponder())], i, ch,
+                 [&](std::string_view relativo, std::string chiave, const auto& testo) {
+                   (void)albero.Add(relativo, Relazione::Figlio, std::move(chiave), testo());
+                 });
+    Pota(albero, RestaInTreeView1);
+    Grassetto(albero);
+  });
   return corrente;
 }
 

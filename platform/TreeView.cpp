@@ -10,28 +10,39 @@ std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 EsitoNodo TreeView::Inserisci(int padre, std::string chiave, std::string testo) {
   const int slot = static_cast<int>(nodi_.size());
-  // One look-up both tests the key and takes it.
-  if (!chiave.empty() && !chiavi_.try_emplace(chiave, slot).second) return {0, ErroreNodo::ChiaveUsata};
   Nodo nodo;
+  if (!chiave.empty()) {
+    // One look-up both tests the key and takes it.
+    const auto [it, nuova] = chiavi_.try_emplace(std::move(chiave), slot);
+    if (!nuova) return {0, ErroreNodo::ChiaveUsata};
+    nodo.Chiave = &it->first;
+  }
   nodo.Testo = std::move(testo);
   nodo.Padre = padre;
   nodo.Indice = Count() + 1;
   auto& fratelli = padre < 0 ? radici_ : nodi_[U(padre)].Figli;
   nodo.Riga = static_cast<int>(fratelli.size());
   fratelli.push_back(slot);
-  nodo.Chiave = std::move(chiave);
   nodi_.push_back(std::move(nodo));
   ordine_.push_back(slot);
   Segnala(CambioAlbero::Struttura);
   return {nodi_.back().Indice, ErroreNodo::Nessuno};
 }
 
+void TreeView::Completa() {
+  const auto resto = std::move(resto_);
+  resto_ = nullptr;
+  resto(*this);
+}
+
 EsitoNodo TreeView::Add(std::string chiave, std::string testo) {
+  Pronto();
   return Inserisci(-1, std::move(chiave), std::move(testo));
 }
 
 EsitoNodo TreeView::Add(std::string_view relativo, Relazione relazione, std::string chiave,
                         std::string testo) {
+  Pronto();
   const auto it = chiavi_.find(relativo);
   if (it == chiavi_.end()) return {0, ErroreNodo::RelativoMancante};
   const int padre = relazione == Relazione::Figlio ? it->second : nodi_[U(it->second)].Padre;
@@ -47,7 +58,10 @@ void TreeView::Uccidi(int slot) {
     auto& nodo = nodi_[U(s)];
     if (!nodo.Vivo) continue;
     nodo.Vivo = false;
-    if (!nodo.Chiave.empty()) chiavi_.erase(nodo.Chiave);
+    if (nodo.Chiave != nullptr) {
+      if (const auto it = chiavi_.find(*nodo.Chiave); it != chiavi_.end()) chiavi_.erase(it);
+      nodo.Chiave = nullptr;
+    }
     pila.insert(pila.end(), nodo.Figli.begin(), nodo.Figli.end());
   }
 }
@@ -89,16 +103,24 @@ void TreeView::RimuoviNodi(const std::vector<int>& indici) {
 }
 
 void TreeView::Clear() {
+  resto_ = nullptr;
   base_id_ += static_cast<std::uint32_t>(nodi_.size());
-  nodi_.clear();
-  ordine_.clear();
-  radici_.clear();
-  chiavi_.clear();
+  nodi_ = {};
+  ordine_ = {};
+  radici_ = {};
+  chiavi_ = {};
   selezionato_ = -1;
   Segnala(CambioAlbero::Struttura);
 }
 
+void TreeView::Riserva(std::size_t nodi, std::size_t chiavi) {
+  nodi_.reserve(nodi);
+  ordine_.reserve(nodi);
+  chiavi_.reserve(chiavi);
+}
+
 int TreeView::Indice(std::string_view chiave) const {
+  Pronto();
   const auto it = chiavi_.find(chiave);
   return it == chiavi_.end() ? 0 : nodi_[U(it->second)].Indice;
 }
@@ -142,14 +164,19 @@ int TreeView::Parent(int indice) const {
 }
 
 int TreeView::Figlio(int indice, int riga) const {
+  Pronto();
   const auto& figli = indice == 0 ? radici_ : N(indice).Figli;
   if (riga < 0 || U(riga) >= figli.size()) throw ErroreControllo(IndiceNonValido);
   return nodi_[U(figli[U(riga)])].Indice;
 }
 
-int TreeView::SelectedItem() const { return selezionato_ < 0 ? 0 : nodi_[U(selezionato_)].Indice; }
+int TreeView::SelectedItem() const {
+  Pronto();
+  return selezionato_ < 0 ? 0 : nodi_[U(selezionato_)].Indice;
+}
 
 void TreeView::SetSelectedItem(int indice) {
+  Pronto();
   const int s = indice == 0 ? -1 : ordine_[Pos(indice)];
   if (s == selezionato_) return;
   selezionato_ = s;
@@ -157,6 +184,7 @@ void TreeView::SetSelectedItem(int indice) {
 }
 
 int TreeView::IndiceDaId(std::uint32_t id) const {
+  Pronto();
   if (id < base_id_) return 0;
   const std::uint32_t slot = id - base_id_;
   if (slot >= nodi_.size() || !nodi_[slot].Vivo) return 0;

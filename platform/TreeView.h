@@ -3,7 +3,8 @@
 // state, background colour and image. Nodes are reached by key while a tree is built and by
 // their 1-based index afterwards; the index follows the order of adding and closes up when a
 // node is removed. Removing a node removes its subtree. An index outside 1..Count() throws
-// ErroreControllo.
+// ErroreControllo. A build may leave its rest to the first read: every member but Clear runs it
+// first, so a tree that is never shown or read never pays for it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,15 +53,32 @@ class TreeView : public Controllo {
   // thousands of nodes one by one would renumber the whole tree each time. The indexes are
   // those before the call; an index outside 1..Count() throws and removes nothing.
   void RimuoviNodi(const std::vector<int>& indici);
+  // Removes every node (and a rest of a build still due) and gives back their storage.
   void Clear();
+  // Room for `nodi` nodes, `chiavi` of them with a key: a build of known size then never moves
+  // its nodes, and holds no spare slots.
+  void Riserva(std::size_t nodi, std::size_t chiavi);
+  // `resto` goes on with the build just before the tree is next read or changed.
+  void CompletaAllaLettura(std::function<void(TreeView&)> resto) { resto_ = std::move(resto); }
+  // The id the next node added will get (a rest still due adds its nodes first).
+  std::uint32_t ProssimoId() const {
+    Pronto();
+    return base_id_ + static_cast<std::uint32_t>(nodi_.size());
+  }
 
-  int Count() const { return static_cast<int>(ordine_.size()); }
+  int Count() const {
+    Pronto();
+    return static_cast<int>(ordine_.size());
+  }
   // Index of the node with this key, 0 when none.
   int Indice(std::string_view chiave) const;
 
   const std::string& Text(int indice) const { return N(indice).Testo; }
   void SetText(int indice, std::string testo);
-  const std::string& Key(int indice) const { return N(indice).Chiave; }
+  const std::string& Key(int indice) const {
+    const std::string* k = N(indice).Chiave;
+    return k != nullptr ? *k : SenzaChiave;
+  }
   bool Bold(int indice) const { return N(indice).Bold; }
   void SetBold(int indice, bool v);
   bool Expanded(int indice) const { return N(indice).Espanso; }
@@ -76,7 +94,10 @@ class TreeView : public Controllo {
   int Children(int indice) const { return static_cast<int>(N(indice).Figli.size()); }
   // Index of child `riga` (0-based) of a node, or of root node `riga` when indice is 0.
   int Figlio(int indice, int riga) const;
-  int Radici() const { return static_cast<int>(radici_.size()); }
+  int Radici() const {
+    Pronto();
+    return static_cast<int>(radici_.size());
+  }
   // Position of a node among its siblings, 0-based.
   int Riga(int indice) const { return N(indice).Riga; }
 
@@ -104,17 +125,26 @@ class TreeView : public Controllo {
   }
 
  private:
+  // Most nodes have no key: a key is kept once, in the key table, and the node points at it.
   struct Nodo {
-    std::string Testo, Chiave;
-    int Padre = -1;          // slot of the parent, -1 = root
+    std::string Testo;
+    const std::string* Chiave = nullptr;
     std::vector<int> Figli;  // slots
+    int Padre = -1;          // slot of the parent, -1 = root
     int Indice = 0;          // 1-based
     int Riga = 0;
     int Immagine = 0;
     Colore Sfondo = SfondoNodoPredefinito;
     bool Bold = false, Espanso = false, Vivo = true;
   };
+  // Runs the rest of a build that is due. The tree is never a const object, only reached
+  // through const references.
+  void Pronto() const {
+    if (resto_) const_cast<TreeView*>(this)->Completa();
+  }
+  void Completa();
   std::size_t Pos(int indice) const {
+    Pronto();
     if (indice < 1 || indice > Count()) throw ErroreControllo(IndiceNonValido);
     return static_cast<std::size_t>(indice - 1);
   }
@@ -127,6 +157,7 @@ class TreeView : public Controllo {
     if (osservatore_albero_) osservatore_albero_({cosa, indice});
   }
 
+  static inline const std::string SenzaChiave;
   std::vector<Nodo> nodi_;   // by slot; removed nodes stay, marked dead, until Clear
   std::vector<int> ordine_;  // slots by index - 1
   std::vector<int> radici_;  // slots
@@ -137,6 +168,7 @@ class TreeView : public Controllo {
   std::unordered_map<std::string, int, HashTesto, std::equal_to<>> chiavi_;
   int selezionato_ = -1;     // slot
   std::uint32_t base_id_ = 0;
+  std::function<void(TreeView&)> resto_;
   std::function<void(const CambioAlbero&)> osservatore_albero_;
 };
 

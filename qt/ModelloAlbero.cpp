@@ -1,10 +1,9 @@
 #include "qt/ModelloAlbero.h"
 
-#include <QApplication>
 #include <QFont>
-#include <QStyle>
 #include <QTimer>
 
+#include "qt/Icone.h"
 #include "qt/ModelloGriglia.h"
 #include "qt/Testo1252.h"
 
@@ -97,7 +96,7 @@ QVariant ModelloAlbero::data(const QModelIndex& index, int role) const {
       const int immagine = albero_.Image(nodo);
       if (immagine == 0) return {};
       if (immagini_) return immagini_(immagine);
-      return QApplication::style()->standardIcon(QStyle::SP_DriveNetIcon);
+      return IconaSatellite();
     }
     default:
       return {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,6 +162,38 @@ TEST(Alberi, TreeView1SatelliteBouquetCanaleConIdentificativi) {
   ASSERT_EQ(corrente.Albero, &t1);
   EXPECT_EQ(corrente.Indice(), t1.Count());
   EXPECT_EQ(t1.Text(corrente.Indice()), "PCR = 207");
+}
+
+// The channel tree is finished when first read, showing the tables as they were at CaricaTP,
+// and NodoCorrente names its last node even where a bouquet's key takes a channel's.
+TEST(Alberi, TreeView1SiCompletaAllaPrimaLetturaComeEraAlCaricaTP) {
+  auto d = Piccola();
+  d->NumSatelliti = 3;
+  d->Satelliti[3] = {"Terzo", "SAT C"};
+  d->Bouquets[5] = {"AN0003", "11500", "SAT C", "05"};  // key "CAN0003", as channel 3's
+  d->Transponder[3].Bouquet = Fisso("AN0003", 36);      // channel 3 goes under that bouquet
+  TreeView t1, t2;
+  int aggiunte = 0;
+  t1.ImpostaOsservatoreAlbero([&aggiunte](const CambioAlbero& c) {
+    if (c.Cosa & CambioAlbero::Struttura) ++aggiunte;
+  });
+  const RiferimentoNodo corrente = CaricaTP(*d, t1, t2);
+  // Satellites, folders and bouquets only: the channels wait for the first read.
+  EXPECT_LT(aggiunte, 12);
+  d->Canali[7] = Canale("Cambiato", 2, 1, 2, 3);
+  d->Canali[1].Svuota();
+  const int nodi = t1.Count();
+  EXPECT_GT(aggiunte, 30);
+  const std::vector<std::string> n = Nodi(t1);
+  EXPECT_NE(std::find(n.begin(), n.end(), "ANessuno|CAN0007|0007 Sette" + std::string(11, ' ')), n.end());
+  EXPECT_NE(std::find(n.begin(), n.end(), "ASky|CAN0001|0001 Uno" + std::string(13, ' ')), n.end());
+  // Channel 3's node is left out, its details land under the bouquet whose key it wanted.
+  EXPECT_NE(std::find(n.begin(), n.end(), "CAN0003||SID = 103"), n.end());
+  EXPECT_EQ(t1.Parent(t1.Indice("CAN0003")), t1.Indice("SAT C"));
+  ASSERT_EQ(corrente.Albero, &t1);
+  EXPECT_EQ(corrente.Indice(), nodi);
+  EXPECT_EQ(t1.Text(nodi), "PCR = 207");
+  t1.ImpostaOsservatoreAlbero({});
 }
 
 TEST(Alberi, SenzaTransponderNeCanaliRestanoISatellitiNonInGrassetto) {

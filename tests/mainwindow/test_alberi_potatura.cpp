@@ -99,6 +99,7 @@ TEST(PotaturaAlberi, ComeLaRimozioneNodoPerNodoSuListePieneConBouquetVuoti) {
     {
       Registro r1(t1), r2(t2);
       CaricaTP(*d, t1, t2);
+      (void)t1.Count();  // the channel tree is finished at its first read
       aggiunte1 = r1.Aggiunte();
       aggiunte2 = r2.Aggiunte();
     }

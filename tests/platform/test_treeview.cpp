@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvin {
@@ -215,6 +216,44 @@ TEST(TreeView, NodeStateAndClicks) {
   t.EspandiUtente(3, false);
   EXPECT_EQ(eventi, (std::vector<std::string>{"node 4", "click 4", "collapse 3"}));
   EXPECT_FALSE(t.Expanded(3));
+}
+
+// Every way of reading or changing the tree first finishes a build that was left to it.
+TEST(TreeView, TheRestOfABuildRunsOnceAtTheFirstReadAndClearDropsIt) {
+  using Lettura = void (*)(TreeView&);
+  const std::pair<const char*, Lettura> letture[] = {
+      {"Count", [](TreeView& t) { (void)t.Count(); }},
+      {"Indice", [](TreeView& t) { (void)t.Indice("BO001"); }},
+      {"Text", [](TreeView& t) { (void)t.Text(1); }},
+      {"Radici", [](TreeView& t) { (void)t.Radici(); }},
+      {"Figlio", [](TreeView& t) { (void)t.Figlio(0, 0); }},
+      {"SelectedItem", [](TreeView& t) { (void)t.SelectedItem(); }},
+      {"IndiceDaId", [](TreeView& t) { (void)t.IndiceDaId(0); }},
+      {"ProssimoId", [](TreeView& t) { (void)t.ProssimoId(); }},
+      {"Add", [](TreeView& t) { (void)t.Add("dopo", "dopo"); }},
+  };
+  for (const auto& [nome, leggi] : letture) {
+    SCOPED_TRACE(nome);
+    TreeView t;
+    ASSERT_TRUE(t.Add("SAT A", "SAT A - Astra"));
+    int volte = 0;
+    t.CompletaAllaLettura([&volte](TreeView& albero) {
+      ++volte;
+      ASSERT_TRUE(albero.Add("SAT A", Relazione::Figlio, "BO001", "TP=001"));
+    });
+    EXPECT_EQ(volte, 0);
+    leggi(t);
+    EXPECT_EQ(volte, 1);
+    EXPECT_EQ(t.Indice("BO001"), 2);
+    EXPECT_EQ(t.Parent(2), 1);
+    EXPECT_EQ(volte, 1);
+  }
+  TreeView t;
+  bool eseguito = false;
+  t.CompletaAllaLettura([&eseguito](TreeView&) { eseguito = true; });
+  t.Clear();
+  EXPECT_EQ(t.Count(), 0);
+  EXPECT_FALSE(eseguito);
 }
 
 TEST(TreeView, HoldsTensOfThousandsOfNodesByKeyAndIndex) {
