@@ -334,9 +334,9 @@ class CopiaTCSTPT {
   void ScaricaInternet_Click();
   // Channels changed slots: the duplicate panel is hidden and emptied, the editors hidden.
   void CanaliRinumerati();
-  // After every command: a duplicate panel whose listed slots now hold other channels (an
-  // insert, a delete, an import, another image) is hidden and emptied. Its own blanking leaves
-  // empty slots and keeps it.
+  // After every command: a duplicate panel whose listed slots no longer hold the listed
+  // channels (an insert, a delete, an import, another image, a cleared list) is hidden and
+  // emptied; the slots it blanked itself keep it.
   void AllineaPannelloDoppi();
 
  private:

@@ -48,7 +48,7 @@ void CopiaTCSTPT::AllineaPannelloDoppi() {
   for (const VoceDoppio& v : VociDoppi) {
     if (v.Canale < 1 || v.Canale > SlotCanali) continue;
     const RecordCanale& c = dati.Canali[static_cast<std::size_t>(v.Canale)];
-    if (!c.Vuoto() && !(c == v.Record)) {
+    if (c.Vuoto() ? !v.Eliminato : !(c == v.Record)) {
       Frame7.SetVisible(false);
       ListaCanali.Clear();
       VociDoppi.clear();

@@ -62,8 +62,10 @@ bool CopiaTCSTPT::BlancaVoce(int indice) {
   if (n < 1 || n > std::min<int>(dati.MaxCanali, SlotCanali) || n >= Griglia.Rows()) return false;
   const RecordCanale& c = dati.Canali[static_cast<std::size_t>(n)];
   bool stesso = false;
+  VoceDoppio* voce = nullptr;
   if (static_cast<std::size_t>(indice) < VociDoppi.size() && VociDoppi[static_cast<std::size_t>(indice)].Testo == testo) {
-    stesso = AncoraElencato(dati, VociDoppi[static_cast<std::size_t>(indice)]);
+    voce = &VociDoppi[static_cast<std::size_t>(indice)];
+    stesso = AncoraElencato(dati, *voce);
   } else if (!c.Vuoto()) {
     // An entry of another list: the slot must still hold a channel of that name.
     std::string nome = c.Nome();
@@ -72,6 +74,7 @@ bool CopiaTCSTPT::BlancaVoce(int indice) {
   }
   if (!stesso) return false;
   dati.Canali[static_cast<std::size_t>(n)].Svuota();
+  if (voce != nullptr) voce->Eliminato = true;
   for (int col = 1; col < Griglia.Cols(); ++col) {
     Griglia.SetTextMatrix(n, col, "");
     Griglia.SetRow(n);

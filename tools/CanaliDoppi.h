@@ -17,6 +17,7 @@ struct VoceDoppio {
   std::string Testo;  // "nnnn name"
   int Canale = 0;
   RecordCanale Record;
+  bool Eliminato = false;  // the panel itself has blanked the slot
 };
 
 // Sets UltimoCanaleUsato and returns the channels that repeat an earlier one (same SID, VPID,

@@ -124,6 +124,14 @@ TEST_F(Utilita, IlPannelloSparisceSeIlCanaleElencatoNonÈPiùAlSuoPosto) {
   form.VisualizzaBouquet_Click();
   EXPECT_FALSE(form.Frame7.Visible());
   EXPECT_EQ(form.ListaCanali.ListCount(), 0);
+
+  // A listed slot emptied by another command than the panel's own blanking: the panel goes too.
+  servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
+  form.CanaliDoppi.Scegli();
+  ASSERT_TRUE(form.Frame7.Visible());
+  C(form.VociDoppi[0].Canale).Svuota();
+  form.VisualizzaBouquet_Click();
+  EXPECT_FALSE(form.Frame7.Visible());
 }
 
 TEST_F(Utilita, EliminaSoloSeLoSlotTieneAncoraIlCanaleElencato) {
