@@ -341,7 +341,8 @@ class CopiaTCSTPT {
 
  private:
   void CollegaUtilita();
-  // Draws the view a utility asks for with its marks, title and trees, and refreshes the faces.
+  // Draws the view a utility asks for with its marks, title and trees; hides the duplicate
+  // panel and the editors when channels moved.
   void ApplicaEffetti(const Effetti& e);
   bool BlancaVoce(int indice);
   void CanaliBlanchiti();

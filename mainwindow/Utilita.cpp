@@ -79,11 +79,7 @@ void CopiaTCSTPT::ApplicaEffetti(const Effetti& e) {
       }
       break;
   }
-  if (e.PreferitiCambiati && ListePreferiti.Visibile && ListePreferiti.Visibile()) {
-    const auto errori = CaricaFormPreferiti(dati);
-    if (ListePreferiti.Aggiorna) ListePreferiti.Aggiorna();
-    MostraMessaggi(errori);
-  }
+  // A changed favourites block is brought to the favourites window when the command ends.
 }
 
 void CopiaTCSTPT::ConvertiSR_Click() {

@@ -14,12 +14,11 @@ constexpr const char* MessaggioSoloVistaCanali = "Deve essere visibile la lista 
 
 }  // namespace
 
-// The trees and the favourites window no longer show the blanked channels.
+// The trees and the favourites window no longer show the blanked channels: the block did not
+// change, so the window's lists are rebuilt here.
 void CopiaTCSTPT::CanaliBlanchiti() {
   if (CaricaTP) CaricaTP();
-  Effetti e;
-  e.PreferitiCambiati = true;
-  ApplicaEffetti(e);
+  MostraMessaggi(CaricaFormPreferiti(dati));
 }
 
 void CopiaTCSTPT::CanaliDoppi_Click() {

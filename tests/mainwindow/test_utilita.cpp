@@ -27,8 +27,6 @@ class Utilita : public FinestraAvviata {
     form.VisualizzaCanali_Click();
     form.AbilitaMenu();
     form.ConvertiSR.SetEnabled(true);
-    form.ListePreferiti.Visibile = [] { return true; };
-    form.ListePreferiti.Aggiorna = [this] { ++aggiornamenti; };
   }
   RecordCanale& C(int n) { return dati->Canali[static_cast<std::size_t>(n)]; }
   void VistaCanali() {
@@ -53,7 +51,6 @@ class Utilita : public FinestraAvviata {
     EXPECT_FALSE(form.TreeView2.Visible());
     EXPECT_EQ(form.Griglia.Rows(), 255);
   }
-  int aggiornamenti = 0;
 };
 
 TEST_F(Utilita, LOrdinamentoMostraLaVistaCanaliDaOgniVista) {
@@ -66,8 +63,7 @@ TEST_F(Utilita, LOrdinamentoMostraLaVistaCanaliDaOgniVista) {
   EXPECT_EQ(form.Griglia.TextMatrix(1, 1).substr(0, 1), "B");
   EXPECT_EQ(form.Griglia.TextMatrix(4, 1).substr(0, 1), "A");
   EXPECT_EQ(form.Griglia.TextMatrix(5, 1), "");
-  // The favourites window shows the lists as they now stand: A, B, C, D are in 4, 1, 3, 2.
-  EXPECT_EQ(aggiornamenti, 1);
+  // The favourites lists as they now stand: A, B, C, D are in 4, 1, 3, 2.
   std::vector<std::string> voci;
   for (const std::string& v : dati->Preferiti.List1[0]) voci.push_back(v.substr(0, 6));
   EXPECT_EQ(voci, (std::vector<std::string>{"0004 A", "0001 B", "0003 C", "0002 D"}));
@@ -82,7 +78,6 @@ TEST_F(Utilita, OrdinamentoAnnullatoNonCambiaNulla) {
   servizi.AttendiInputBox("");
   form.OrdinaPerBouquet.Scegli();
   EXPECT_EQ(dati->Canali, prima);
-  EXPECT_EQ(aggiornamenti, 0);
 }
 
 TEST_F(Utilita, IFlagELaConversioneMostranoLaVistaTransponder) {
