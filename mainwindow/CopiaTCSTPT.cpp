@@ -245,6 +245,12 @@ void CopiaTCSTPT::CollegaEventi() {
   Fine.Click = [this] { Fine_Click(); };
   Azzera.Click = [this] { Azzera_Click(); };
   Griglia.MouseDown = [this](int pulsante, int shift) { Griglia_MouseDown(pulsante, shift); };
+  Griglia.LeaveCell = [this] { Griglia_LeaveCell(); };
+  Griglia.Scroll = [this] { Griglia_Scroll(); };
+  Text4.KeyPress = [this](int& k) { Text4_KeyPress(k); };
+  Text4.KeyDown = [this](int& k, int shift) { Text4_KeyDown(k, shift); };
+  Combo1.KeyPress = [this](int& k) { Combo1_KeyPress(k); };
+  Combo1.KeyDown = [this](int& k, int shift) { Combo1_KeyDown(k, shift); };
   VisualizzaCanali.Click = [this] { VisualizzaCanali_Click(); };
   VisualizzaTransponder.Click = [this] { VisualizzaTransponder_Click(); };
   VisualizzaPreferiti.Click = [this] { VisualizzaPreferiti_Click(); };
@@ -262,6 +268,7 @@ void CopiaTCSTPT::CollegaEventi() {
 
   // Every key of the toolbar goes through this one dispatch.
   Toolbar1.ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
+  Griglia.KeyDown = [this](int& keyCode, int shift) { Griglia_KeyDown(keyCode, shift); };
 
   Command5.Click = [this] { Command5_Click(); };
   Option4.Click = [this](int) { Frame5.SetEnabled(Option4[1].Value()); };

@@ -61,6 +61,7 @@ void CopiaTCSTPT::DipingiBlocco(int rigaDa, int rigaA, Colore colore) {
 
 void CopiaTCSTPT::VisualizzaCan() {
   Esegui([this] {
+    NascondiEditori();
     Griglia.SetRows(1);
     Griglia.SetCols(ColonneVista);
     Frame1.SetVisible(false);
@@ -87,6 +88,8 @@ void CopiaTCSTPT::VisualizzaCan() {
       }
     }
     if (CaricaTP) CaricaTP();
+    alberi_da_ricostruire_ = false;
+    ordine_slot_ = true;
     servizi.Clessidra(false);
     TreeView2.SetVisible(true);
     Griglia.SetVisible(true);
@@ -131,6 +134,7 @@ void CopiaTCSTPT::CanaleToGriglia(std::int16_t& Canale) {
 
 void CopiaTCSTPT::VisualizzaTran() {
   Esegui([this] {
+    NascondiEditori();
     CercaCanale.SetEnabled(false);
     Frame1.SetVisible(false);
     Frame2.SetVisible(false);
@@ -170,6 +174,7 @@ void CopiaTCSTPT::VisualizzaTran() {
       }
     }
     if (Griglia.Rows() > 1) Griglia.SetRow(1);
+    ordine_slot_ = true;
     Griglia.SetFormatString(FormatoVistaTransponder);
     StampaGriglia.SetCaption("Stampa Transponder");
     StampaGriglia.SetEnabled(true);
@@ -179,6 +184,7 @@ void CopiaTCSTPT::VisualizzaTran() {
 
 // Both view switches end on the start screen the same way.
 void CopiaTCSTPT::SpegniVista() {
+  NascondiEditori();
   VisualizzaCanali.SetChecked(false);
   VisualizzaTransponder.SetChecked(false);
   Griglia.SetVisible(false);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Scaricamento.h"
+#include "platform/MenuPopup.h"
 #include "platform/Stampante.h"
 
 namespace quorvin {
@@ -67,6 +68,11 @@ class Servizi {
   // Starts a job on the system's default printer: nullptr when there is none. The printer
   // belongs to the services and stays valid until the next call.
   virtual Stampante* ApriStampante() = 0;
+
+  // ---- Popup menu ---------------------------------------------------------------------------
+  // Shows `menu` at the mouse pointer over the main window and waits: the id of the item the
+  // user chose, 0 when the menu was dismissed.
+  virtual std::uint32_t MostraMenuPopup(const MenuPopupDati& menu) = 0;
 };
 
 }  // namespace quorvin

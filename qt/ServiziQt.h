@@ -51,6 +51,11 @@ class ServiziQt : public Servizi {
  private:
   std::unique_ptr<Scaricamento> inet_;
   std::unique_ptr<Stampante> stampante_;
+
+  // ---- Popup menu ---------------------------------------------------------------------------
+ public:
+  // A QMenu at the pointer; captions are plain text ("&" shows as itself).
+  std::uint32_t MostraMenuPopup(const MenuPopupDati& menu) override;
 };
 
 }  // namespace quorvin
