@@ -374,8 +374,9 @@ class CopiaTCSTPT {
   // Channels changed slots: the duplicate panel is hidden and emptied, the editors hidden.
   void CanaliRinumerati();
   // After every command: a duplicate panel whose listed slots no longer hold the listed
-  // channels (an insert, a delete, an import, another image, a cleared list) is hidden and
-  // emptied; the slots it blanked itself keep it.
+  // channels (an insert, a delete, an import, another image, a cleared list), or whose grid a
+  // header sort has put out of slot order, is hidden and emptied; the slots it blanked itself
+  // keep it.
   void AllineaPannelloDoppi();
 
  private:

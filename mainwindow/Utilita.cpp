@@ -45,6 +45,13 @@ void CopiaTCSTPT::CanaliRinumerati() {
 }
 
 void CopiaTCSTPT::AllineaPannelloDoppi() {
+  // A header sort: grid row n no longer shows channel n, which the panel scrolls to and blanks.
+  if (VisualizzaCanali.Checked() && !GrigliaInOrdineSlot() && (Frame7.Visible() || ListaCanali.ListCount() > 0)) {
+    Frame7.SetVisible(false);
+    ListaCanali.Clear();
+    VociDoppi.clear();
+    return;
+  }
   for (const VoceDoppio& v : VociDoppi) {
     if (v.Canale < 1 || v.Canale > SlotCanali) continue;
     const RecordCanale& c = dati.Canali[static_cast<std::size_t>(v.Canale)];

@@ -129,6 +129,16 @@ TEST_F(Utilita, IlPannelloSparisceSeIlCanaleElencatoNonÈPiùAlSuoPosto) {
   EXPECT_FALSE(form.Frame7.Visible());
 }
 
+TEST_F(Utilita, IlPannelloSparisceDopoUnOrdinamentoPerColonna) {
+  servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
+  form.CanaliDoppi.Scegli();
+  ASSERT_TRUE(form.Frame7.Visible());
+  form.Griglia.PremiMouse(0, 3, PulsanteDestro);  // by SID, descending
+  ASSERT_FALSE(form.GrigliaInOrdineSlot());
+  EXPECT_FALSE(form.Frame7.Visible());
+  EXPECT_EQ(form.ListaCanali.ListCount(), 0);
+}
+
 TEST_F(Utilita, EliminaSoloSeLoSlotTieneAncoraIlCanaleElencato) {
   VistaCanali();
   servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
