@@ -41,6 +41,8 @@ void CopiaTCSTPT::Toolbar1_ButtonClick(const std::string& key) {
       CercaCanale_Click();
     } else if (key == "Print") {
       StampaGriglia_Click();
+    } else if (key == "Internet") {
+      ScaricaInternet_Click();
     } else if (key == "Fine Programma") {
       ChiudiProgramma();
     }

@@ -288,6 +288,7 @@ void CopiaTCSTPT::CollegaEventi() {
   Picture1.Click = [this] { Picture1_Click(); };
   Frame2.DblClick = [this] { Frame2_DblClick(); };
   NomeOutput.Click = [this] { NomeOutput_Click(); };
+  CollegaUtilita();
 }
 
 void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Scaricamento.h"
 #include "platform/MenuPopup.h"
 #include "platform/Stampante.h"
 
@@ -58,6 +59,10 @@ class Servizi {
 
   // The title of a box whose title is empty.
   virtual const std::string& TitoloApplicazione() const = 0;
+
+  // ---- Download ------------------------------------------------------------------------------
+  // The internet transfer client (platform/Scaricamento.h).
+  virtual Scaricamento& Inet1() = 0;
 
   // ---- Printing ----
   // Starts a job on the system's default printer: nullptr when there is none. The printer

@@ -123,6 +123,12 @@ class ServiziFinti : public Servizi {
   int stampanti_aperte_ = 0;
   int guasto_ = 0;
 
+  // ---- Download ------------------------------------------------------------------------------
+ public:
+  // Scripted downloads; Verifica() of the double is the test's to read.
+  ScaricamentoFinto Scaricamenti;
+  Scaricamento& Inet1() override { return Scaricamenti; }
+
   // ---- Popup menu ---------------------------------------------------------------------------
  public:
   // The user chooses the item `id` of the next popup (0: dismisses it).

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "qt/ScaricamentoQt.h"
 #include "qt/StampanteQt.h"
 #include "qt/Testo1252.h"
 
@@ -136,6 +137,13 @@ Stampante* ServiziQt::ApriStampante() {
   if (!StampanteQt::StampantePredefinita()) return nullptr;
   stampante_ = std::make_unique<StampanteQt>();
   return stampante_.get();
+}
+
+// ---- Download --------------------------------------------------------------------------------
+
+Scaricamento& ServiziQt::Inet1() {
+  if (!inet_) inet_ = std::make_unique<ScaricamentoQt>();
+  return *inet_;
 }
 
 // ---- Popup menu -----------------------------------------------------------------------------
