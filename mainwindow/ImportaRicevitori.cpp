@@ -1,5 +1,6 @@
 // Importa > "Da File per Hyundai" and "Da File Digiquest/FortecStar": a receiver's channel file
 // replaces the list. The file is read whole first; a refused file changes nothing.
+#include <algorithm>
 #include <string>
 
 #include "data/File.h"
@@ -44,6 +45,10 @@ void CopiaTCSTPT::ImportaRicevitore(bool hyundai) {
       return;
     }
     ripristino.Tieni();
+    // The staging pane goes right of the grid.
+    const int sinistra = Griglia.Left() + Griglia.Width() + 50;
+    GrigliaSDX.SetLeft(sinistra);
+    GrigliaSDX.SetWidth(std::max(0, Finestra.Width() - sinistra));
     SalvaPosizione(dati, 1, scelto);
     (hyundai ? Hundy : Digiquest).SetChecked(true);
     ApplicaLettura(dati, esito);

@@ -2,6 +2,7 @@
 // saved into an image and read back; refusals that change nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "BancoFinestra.h"
 #include "data/Codec.h"
 #include "data/Numeri.h"
+#include "data/Posizione.h"
+#include "data/Preferiti.h"
 #include "data/Testo.h"
 #include "mainwindow/Collegamenti.h"
 #include "support/ImageBuilder.h"
@@ -163,7 +166,14 @@ TEST_F(Ricevitori, HyundaiReplacesTheFirstSlotsAndSurvivesASave) {
   // Start from the transponder view: the import switches to the channel view.
   form.VisualizzaTransponder.Scegli();
   const RecordCanale sesto = dati->Canali[6];
+  const auto preferiti = dati->Preferiti.List1;
   Importa(form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()));
+  // The favourites show the new names at their numbers.
+  auto copia = std::make_unique<Dati>(*dati);
+  copia->Preferiti = FinestraPreferitiDati{};
+  CaricaFormPreferiti(*copia);
+  EXPECT_EQ(dati->Preferiti.List1, copia->Preferiti.List1);
+  EXPECT_NE(dati->Preferiti.List1, preferiti);
   EXPECT_EQ(servizi.Mostrati().back().File.Filtro, "SatcoDX files(*.txt)|*.txt");
   VistaCanaliDopo(5);
   EXPECT_TRUE(form.Hundy.Checked());
@@ -274,6 +284,23 @@ TEST_F(Ricevitori, RefusedFilesChangeNothing) {
   EXPECT_NE(m.find(std::to_string(dati->MaxCanali + 1)), std::string::npos) << m;
   EXPECT_NE(m.find(std::to_string(dati->MaxCanali)), std::string::npos) << m;
   uguale("too many channels");
+}
+
+// No image loaded: the file alone makes the list, shown as channels.
+class RicevitoriSenzaLista : public Ricevitori {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(RicevitoriSenzaLista, AFileAloneMakesTheList) {
+  Importa(form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()));
+  EXPECT_FALSE(form.Frame1.Visible());
+  EXPECT_TRUE(form.VisualizzaCanali.Checked());
+  EXPECT_TRUE(form.Griglia.Visible());
+  EXPECT_EQ(form.Griglia.Rows(), dati->MaxCanali + 1);
+  EXPECT_EQ(form.Griglia.TextMatrix(1, 1), Fisso("RAI UNO", 16));
+  EXPECT_EQ(form.GrigliaSDX.Left(), form.Griglia.Left() + form.Griglia.Width() + 50);
+  EXPECT_EQ(LeggiPosizione(*dati, 1), cartella.Percorso());
 }
 
 TEST_F(Ricevitori, OpenEditorIsHiddenWhenTheListIsReplaced) {
