@@ -112,6 +112,27 @@ class CopiaTCSTPT {
   Frame Frame8{"Definizioni per la FLASH aggiuntiva"};
   Frame Frame9{"Quali Satelliti"}, Frame10{"Cosa importare"};
   CommandButton Command3{"Continua"}, Command4{"Annulla"};
+  // ---- Second image and receivers' channel files (ImportaFlashAggiuntiva.cpp, ImportaRicevitori.cpp)
+  // Frame9 and Frame10 of Frame8, and the boxes below them (each box an array of one).
+  OptionButtons Option2{{"Tutto", "Seleziona Satellite"}};
+  Label Label1{"SAT"};
+  ComboBox Combo2;
+  OptionButtons Option3{{"Solo TV", "Solo Radio", "Tutto"}};
+  CheckBoxes Check8{{"Mostra solo quelli non in lista canali"}};
+  CheckBoxes Check7{{"Mantieni numerazione originale"}};
+  CheckBoxes Check6{{"Elimina Canali VUOTI"}};
+  CheckBoxes Check5{{"Escudi Canali di SERVIZIO"}};
+  void CaricaAggiuntiva_Click();
+  // Asks through Frame8 and stages the channels of `immagine` (524,288 bytes).
+  void ImportaFlashAggiuntiva(const std::string& immagine);
+  void Option2_Click();
+  void Hundy_Click();
+  void Digiquest_Click();
+  // The staging grid after a second image was staged (menus, label, trees as for a SatcoDX list).
+  void MostraStagingAggiuntiva();
+  // A receiver's file replaces the list: staging grid, conversion into slots 1..n, channel view.
+  void VisualizzaImportato();
+  void ImportaRicevitore(bool hyundai);
   Frame RiorganizzaLista{"Riorganizza Lista"};
   CommandButton Continua{"Continua"}, Annulla2{"Annulla"};
   Frame Frame4{"Impotazione da SDX"};
