@@ -1,7 +1,9 @@
 // The import-options window on screen: a dialog over the disabled main window with the file's
 // codes; "Annulla" and the close box change nothing, "Importa" fills the staging grid.
 #include <QCheckBox>
+#include <QBrush>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -113,6 +115,26 @@ TEST_F(ImportaSDXQt, ImportaFillsTheStagingGrid) {
   // The model leaves out the header row and the number column.
   EXPECT_EQ(v->model()->index(1, 0).data().toString().trimmed(), QStringLiteral("CANALE ____"));
   EXPECT_TRUE(app->finestra().Griglia().isEnabled());
+
+  // Row headers: a press selects its row, Shift+press extends from the current row.
+  QHeaderView* righe = v->verticalHeader();
+  auto premi = [&](int sezione, Qt::KeyboardModifiers m) {
+    const QPoint p(righe->width() / 2, righe->sectionViewportPosition(sezione) + righe->sectionSize(sezione) / 2);
+    QTest::mousePress(righe->viewport(), Qt::LeftButton, m, p);
+    QTest::mouseRelease(righe->viewport(), Qt::LeftButton, m, p);
+    Elabora();
+  };
+  Grid& g = app->form().GrigliaSDX;
+  premi(0, {});
+  EXPECT_EQ(g.Row(), 1);
+  premi(2, Qt::ShiftModifier);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.RowSel(), 3);
+  EXPECT_EQ(g.ColSel(), 13);
+  // The face paints the extended rows in the selection colour.
+  const QColor selezione = v->model()->index(2, 5).data(Qt::BackgroundRole).value<QBrush>().color();
+  EXPECT_EQ(selezione, QColor(0, 0, 128));
+  EXPECT_NE(v->model()->index(3, 5).data(Qt::BackgroundRole).value<QBrush>().color(), selezione);
 }
 
 }  // namespace
