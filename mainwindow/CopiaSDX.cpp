@@ -24,16 +24,18 @@ constexpr const char* VistaCanaliPerImporta =
 constexpr const char* InizioNonValido = "Il canale da cui iniziare il caricamento non \xE8 valido";
 constexpr const char* PosizioneNonValida = "Posizione non valida";
 
-// Both grids hidden and the hourglass on while staged rows land; on every way out they come back.
+// Both grids hidden, the channel grid's redrawing off and the hourglass on while staged rows land; on every way out they come back.
 class CopiaInCorso {
  public:
   CopiaInCorso(Grid& canali, Grid& staging, Servizi& s)
-      : canali_(canali), staging_(staging), servizi_(s), visibile_(canali.Visible()) {
+      : canali_(canali), staging_(staging), servizi_(s), visibile_(canali.Visible()), ridisegno_(canali.Redraw()) {
     canali_.SetVisible(false);
+    canali_.SetRedraw(false);
     staging_.SetVisible(false);
     servizi_.Clessidra(true);
   }
   ~CopiaInCorso() {
+    Prova([this] { canali_.SetRedraw(ridisegno_); });
     Prova([this] { staging_.SetVisible(true); });
     Prova([this] { canali_.SetVisible(visibile_); });
     Prova([this] { servizi_.Clessidra(false); });
@@ -52,13 +54,13 @@ class CopiaInCorso {
   Grid& canali_;
   Grid& staging_;
   Servizi& servizi_;
-  bool visibile_;
+  bool visibile_, ridisegno_;
 };
 
-void Dipingi(Grid& g, int riga, int daCol, int aCol, Colore colore) {
-  g.SetRow(riga);
+void Dipingi(Grid& g, int daRiga, int aRiga, int daCol, int aCol, Colore colore) {
+  g.SetRow(daRiga);
   g.SetCol(daCol);
-  g.SetRowSel(riga);
+  g.SetRowSel(aRiga);
   g.SetColSel(aCol);
   g.SetCellBackColor(colore);
 }
@@ -83,20 +85,37 @@ void CopiaTCSTPT::ConvertiRigheSDX(const std::vector<std::pair<int, int>>& righe
   const std::vector<RisultatoConversione> esiti = ConvertiSequenza(dati, record, conto);
   SegnaFacceDaAllineare();
   const int ultima = Griglia.Cols() - 1;
+  // Colours go on once per run of consecutive slots of one colour.
+  int inizioRun = 0, fineRun = -1;
+  Colore coloreRun = 0;
+  auto chiudiRun = [&] {
+    if (fineRun >= inizioRun && inizioRun > 0) Dipingi(Griglia, inizioRun, fineRun, 1, ultima, coloreRun);
+  };
+  auto colora = [&](int slot, Colore colore) {
+    if (slot == fineRun + 1 && colore == coloreRun) {
+      fineRun = slot;
+      return;
+    }
+    chiudiRun();
+    inizioRun = fineRun = slot;
+    coloreRun = colore;
+  };
   for (std::size_t i = 0; i < esiti.size() && i < righe.size(); ++i) {
     const auto [riga, slot] = righe[i];
     const RisultatoConversione& e = esiti[i];
-    if (e.Esito == EsitoConversione::Rifiutato) continue;
-    if (e.Esito == EsitoConversione::Svuotato) {
+    // A refused row leaves its slot as it was: shown empty when the list was cleared before.
+    if (e.Esito == EsitoConversione::Rifiutato && !dati.Canali[static_cast<std::size_t>(slot)].Vuoto()) continue;
+    if (e.Esito != EsitoConversione::Convertito) {
       for (int c = 1; c <= ultima; ++c) Griglia.SetTextMatrix(slot, c, "");
-      Dipingi(Griglia, slot, 1, ultima, ColoriVista::Vuoto);
+      colora(slot, ColoriVista::Vuoto);
       continue;
     }
     for (int c = 1; c < ultima; ++c)
       Griglia.SetTextMatrix(slot, c, c == 2 ? Zeri(e.Transponder, 3) : GrigliaSDX.TextMatrix(riga, c));
     Griglia.SetTextMatrix(slot, ultima, e.Attivo ? "S" : "N");
-    Dipingi(Griglia, slot, 1, ultima, Giallo);
+    colora(slot, Giallo);
   }
+  chiudiRun();
   MostraMessaggi(conto.Messaggi());
 }
 
@@ -143,18 +162,14 @@ void CopiaTCSTPT::CopiaDaSDX(int Inizio, int Fino, bool Svuota) {  // Fine and A
         if (scelta == 0 && Svuota) {
           AzzeraPerImportaTutto(dati);
           SegnaFacceDaAllineare();
-          // Every row of the list is empty now; the staged rows are drawn over them below.
+          // Every slot is empty now: the rows past the copied ones are blanked here, the copied
+          // ones are drawn below.
           const int n = Griglia.Rows() - 1;
-          Griglia.SetRows(1);
-          Griglia.SetRows(n + 1);
-          for (int r = 1; r <= n; ++r) Griglia.SetTextMatrix(r, 0, Zeri(r, 4));
-          if (n >= 1) {
-            Griglia.SetRow(1);
-            Griglia.SetCol(1);
-            Griglia.SetRowSel(n);
-            Griglia.SetColSel(Griglia.Cols() - 1);
-            Griglia.SetCellBackColor(ColoriVista::Vuoto);
-          }
+          const int ultima = Griglia.Cols() - 1;
+          for (int r = S + righe; r <= n; ++r)
+            for (int c = 1; c <= ultima; ++c)
+              if (!Griglia.TextMatrix(r, c).empty()) Griglia.SetTextMatrix(r, c, "");
+          if (S + righe <= n) Dipingi(Griglia, S + righe, n, 1, ultima, ColoriVista::Vuoto);
         }
         std::vector<std::pair<int, int>> righeSlot;
         righeSlot.reserve(static_cast<std::size_t>(righe));
@@ -264,7 +279,7 @@ void CopiaTCSTPT::RicercaSDX_Click() {
             servizi.MsgBox("Canale non trovato");
             return;
           }
-          Dipingi(GrigliaSDX, trovata, 1, GrigliaSDX.Cols() - 1, Arancio);
+          Dipingi(GrigliaSDX, trovata, trovata, 1, GrigliaSDX.Cols() - 1, Arancio);
           GrigliaSDX.SetRowSel(trovata);
           GrigliaSDX.SetColSel(1);
           GrigliaSDX.SetTopRow(trovata);

@@ -110,10 +110,18 @@ TEST_F(CopiaSDX, ImportAllClearsTheListAndTheFavouritesPastTheFirstHundredThenRe
   };
   const std::string blocco = dati->BloccoPreferiti;
   ASSERT_NE(Voce(*dati, 1, 0), 0);
+  // Record 4 does not fit a channel (a frequency below the local oscillator): its slot stays
+  // empty, and so does its row.
+  dati->RecordSDX[4].SetFrequenza("9000");
+  ASSERT_NE(NomeRiga(4), "");
   Rispondi(0);
+  servizi.AttendiMsgBox(Risposta::OK);
   form.ImportaTuttoSDX.Scegli();
   EXPECT_EQ(alberi, 1);
-  for (int s = 1; s <= 5; ++s) EXPECT_EQ(NomeCanale(s), "NUOVO" + std::to_string(s));
+  EXPECT_TRUE(dati->Canali[4].Vuoto());
+  EXPECT_EQ(NomeRiga(4), "");
+  EXPECT_EQ(form.Griglia.ColoreSfondo(4, 1), ColoriVista::Vuoto);
+  for (int s : {1, 2, 3, 5}) EXPECT_EQ(NomeCanale(s), "NUOVO" + std::to_string(s));
   for (int s = 6; s <= 3996; ++s) ASSERT_TRUE(dati->Canali[U(s)].Vuoto()) << s;
   EXPECT_EQ(NomeRiga(6), "");
   EXPECT_EQ(form.Griglia.ColoreSfondo(6, 1), ColoriVista::Vuoto);
