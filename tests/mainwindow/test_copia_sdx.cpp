@@ -52,6 +52,22 @@ TEST_F(CopiaSDX, FromTheStartOverwritesTheFirstSlotsAndNothingElse) {
   EXPECT_FALSE(servizi.ClessidraAttiva());
 }
 
+TEST_F(CopiaSDX, AStagedRowWithoutFrequencyEmptiesItsSlotAndBlanksItsRow) {
+  Prepara();
+  dati->RecordSDX[2].SetFrequenza("0");
+  ASSERT_FALSE(dati->Canali[8].Vuoto());
+  ASSERT_NE(NomeRiga(8), "");
+  Rispondi(1);
+  servizi.AttendiInputBox("7");
+  form.CopiaDaSDX(1, 3, false);
+  EXPECT_EQ(NomeCanale(7), "NUOVO1");
+  EXPECT_TRUE(dati->Canali[8].Vuoto());
+  for (int c = 1; c < form.Griglia.Cols(); ++c) EXPECT_EQ(form.Griglia.TextMatrix(8, c), "") << c;
+  EXPECT_EQ(form.Griglia.ColoreSfondo(8, 1), ColoriVista::Vuoto);
+  EXPECT_EQ(form.Griglia.TextMatrix(8, 0), "0008");
+  EXPECT_EQ(NomeCanale(9), "NUOVO3");
+}
+
 TEST_F(CopiaSDX, CancelledFromTheFrameOrTheStartInputOrTheWindowChangesNothing) {
   Prepara();
   const Istantanea prima(form);
