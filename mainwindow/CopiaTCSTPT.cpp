@@ -301,6 +301,13 @@ void CopiaTCSTPT::CollegaEventi() {
   Frame2.DblClick = [this] { Frame2_DblClick(); };
   NomeOutput.Click = [this] { NomeOutput_Click(); };
   CollegaUtilita();
+
+  // SatcoDX import and the staging grid.
+  SDX.Click = [this] { SDX_Click(); };
+  ImportaTuttoSDX.Click = [this] { ImportaTuttoSDX_Click(); };
+  RicercaSDX.Click = [this] { RicercaSDX_Click(); };
+  GrigliaSDX.MouseDown = [this](int pulsante, int shift) { GrigliaSDX_MouseDown(pulsante, shift); };
+  GrigliaSDX.SetShiftEstendeRighe(true);
 }
 
 void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
