@@ -394,8 +394,7 @@ class CopiaTCSTPT {
   std::vector<VoceDoppio> VociDoppi;
   // Bounds of a download (tests shorten the time).
   LimitiScaricamento LimitiInternet;
-  // The import-options window on a downloaded file, wired in by the staging part; until then an
-  // accepted download only stores the file.
+  // What follows an accepted download: the import-options window on the stored file.
   std::function<void(const std::string& file, const std::string& nomeSatellite)> VisualizzaSDXScaricato;
 
   void CanaliDoppi_Click();
@@ -439,6 +438,9 @@ class CopiaTCSTPT {
   // The file dialog's file name: the file last chosen, for the window it was chosen for.
   std::string NomeFileDialogo;
   void SDX_Click();
+  // The import-options window over a SatcoDX file on disk (chosen, or just downloaded), and the
+  // staging table taken over from a complete read.
+  void ImportaSDXDaFile(const std::string& percorso);
   void ImportaTuttoSDX_Click();
   void RicercaSDX_Click();
   // Staging rows Inizio..Fine into consecutive channel slots, asked through Frame4.

@@ -85,6 +85,14 @@ void CopiaTCSTPT::SDX_Click() {
         if (scelto.empty()) return;
         NomeFileDialogo = scelto;
         SalvaPosizione(dati, 1, scelto);
+        ImportaSDXDaFile(scelto);
+      },
+      [this](const std::string& e) { servizi.MsgBox("SDX " + e); });
+}
+
+void CopiaTCSTPT::ImportaSDXDaFile(const std::string& scelto) {
+  Esegui(
+      [&] {
         std::string file, errore;
         if (!LeggiFile(scelto, file, &errore)) {
           servizi.MsgBox("Impossibile leggere il file " + scelto + (errore.empty() ? "" : " - " + errore));

@@ -261,5 +261,37 @@ TEST_F(ImportaSDX, AnImportThatLeavesNothingEmptiesTheGridAndALongFileIsBounded)
   EXPECT_NE(servizi.Messaggi().back().find('1'), std::string::npos) << servizi.Messaggi().back();
 }
 
+TEST_F(ImportaSDX, AnAcceptedDownloadOpensTheWindowOnTheStoredFile) {
+  ApriLista();
+  const std::string file = FileSDX("scaricato.sdx", {Linea("UNO"), Linea("DUE"), Linea("TRE")});
+  servizi.AttendiPasso([&] {
+    ASSERT_NE(form.FinestraImportaSDX(), nullptr);
+    Imposta(*form.FinestraImportaSDX(), {});
+    form.FinestraImportaSDX()->Command1.Clic();
+  });
+  ASSERT_TRUE(form.VisualizzaSDXScaricato);
+  form.VisualizzaSDXScaricato(file, "");
+  EXPECT_EQ(dati->NumRecordSDX, 3);
+  EXPECT_TRUE(form.GrigliaSDX.Visible());
+}
+
+TEST_F(ImportaSDX, TheToolbarsSDXKeysCheckTheirViewsFirst) {
+  servizi.AttendiMsgBox(Risposta::OK, "Deve essere visibile la lista canali");
+  form.Toolbar1.Premi("Copy SDX");
+  servizi.AttendiMsgBox(Risposta::OK, MessaggioCaricarePrima);
+  form.Toolbar1.Premi("Apri SDX");
+  ApriLista();
+  form.VisualizzaTransponder.Scegli();
+  servizi.AttendiMsgBox(Risposta::OK, "Deve essere visibile la lista canali");
+  form.Toolbar1.Premi("Apri SDX");
+  form.VisualizzaCanali.Scegli();
+  form.GrigliaSDX.SetRow(0);
+  servizi.AttendiMsgBox(Risposta::OK, "Nessun canale SDX selezionato");
+  form.Toolbar1.Premi("Copy SDX");
+  // "Apri SDX" goes on into the file dialog.
+  servizi.AttendiFile("", TitoloSDX);
+  form.Toolbar1.Premi("Apri SDX");
+}
+
 }  // namespace
 }  // namespace quorvin::prova
