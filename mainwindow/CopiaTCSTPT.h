@@ -413,7 +413,6 @@ class CopiaTCSTPT {
   // panel and the editors when channels moved.
   void ApplicaEffetti(const Effetti& e);
   bool BlancaVoce(int indice);
-  void CanaliBlanchiti();
 
   void CostruisciMenu();
   void CostruisciToolbar();
