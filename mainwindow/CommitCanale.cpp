@@ -68,6 +68,8 @@ void CopiaTCSTPT::ModificaTransponder() {
     return;
   }
   ApplicaTransponder(dati, e);
+  // The trees show the transponder's details.
+  SegnaFacceDaAllineare();
   Griglia.SetTextMatrix(r, 10, e.Bouquet);
   DipingiRiga(Griglia, r, ColoriVista::TransponderUsato);
   Griglia.SetCol(c);

@@ -398,6 +398,19 @@ TEST_F(Editori, TransponderEnterStoresTheRowWithTheFrequency22kBit) {
   EXPECT_EQ(G().Col(), 7);
 }
 
+TEST_F(Editori, AnEditedTransponderShowsInTheTrees) {
+  auto freq = [&](const std::string& testo) {
+    int n = 0;
+    for (int i = 1; i <= form.TreeView2.Count(); ++i) n += form.TreeView2.Text(i) == testo;
+    return n;
+  };
+  VistaTransponder();
+  ASSERT_EQ(freq("Freq = 11111"), 0);
+  Modifica(3, 1, "11111");
+  ASSERT_EQ(CalcolaFrequenza(T(3)), 11111);
+  EXPECT_EQ(freq("Freq = 11111"), 1);
+}
+
 TEST_F(Editori, AnIncoherentTransponderRowStoresNothing) {
   VistaTransponder();
   const RecordTransponder prima = T(4);
