@@ -201,30 +201,8 @@ void EliminaDaPreferitiRipetuto(Dati& d, int Canale, int volte) {
 }
 
 void MostraPreferitiDopoModifica(Dati& d) {
-  const std::string& b = d.BloccoPreferiti;
-  if (b.empty()) return;
-  for (int k = 0; k < 8; ++k) {
-    auto& lista = d.Preferiti.List1[U(k)];
-    lista.clear();
-    const std::size_t inizio = U(k) * DimensioneListaPreferiti;
-    for (std::size_t p = inizio; p + 2 <= std::min(inizio + DimensioneListaPreferiti, b.size()); p += 2) {
-      const unsigned v = LeggiBE16(reinterpret_cast<const Byte*>(b.data()) + p);
-      if (v == 0 || v > static_cast<unsigned>(SlotCanali)) continue;
-      const std::string nome = d.Canali[v].Nome();
-      if (nome.find_first_not_of('\0') == std::string::npos) continue;
-      lista.push_back(Zeri(static_cast<std::int64_t>(v), 4) + " " + nome.substr(0, nome.find('\0')));
-    }
-    int& selezione = d.Preferiti.ListIndex[U(k)];
-    if (selezione >= static_cast<int>(lista.size())) selezione = -1;
-    std::string etichetta;
-    const long long n = PosizioneNomePreferiti(b.size(), k);
-    for (long long i = n; i < n + 8; ++i) {
-      if (i < 0 || i >= static_cast<long long>(b.size())) continue;
-      if (b[U(static_cast<int>(i))] == '\0') break;
-      etichetta += b[U(static_cast<int>(i))];
-    }
-    d.Preferiti.Label1[U(k)] = etichetta;
-  }
+  if (d.BloccoPreferiti.empty()) return;
+  ListePreferitiDalBlocco(d, true, nullptr);
 }
 
 bool CopiaInAppunti(const Dati& d, int Inizio, int Fine, std::vector<RecordCanale>& CanaliCopiati,

@@ -49,9 +49,8 @@ void DimenticaPreferiti(Dati& d, int Inizio, int Fine);
 void EliminaDaPreferitiRipetuto(Dati& d, int Canale, int volte);
 
 // After an edit: the favourites window's working copy shows block list k in window list k, entry
-// by entry (entries of empty slots or past 3996 are not listed), and the eight names. Unlike the
-// loading fill it never drops a list, so lists that an edit made equal stay where they are. A
-// selection still inside its list is kept. An empty block leaves the window as it is.
+// by entry (entries of empty slots or past 3996 are not listed), and the eight names, through the
+// loading fill. A selection still inside its list is kept. An empty block leaves the window as it is.
 void MostraPreferitiDopoModifica(Dati& d);
 
 // The internal clipboard: slots 1..NumCanaliCopiati of CanaliCopiati (2001 slots, slot 0 unused).

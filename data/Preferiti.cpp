@@ -33,11 +33,8 @@ void SetVoce(std::string& blocco, std::size_t p, unsigned v) {
 
 }  // namespace
 
-std::vector<std::string> CaricaFormPreferiti(Dati& d) {
-  std::vector<std::string> errori;
+void ListePreferitiDalBlocco(Dati& d, bool tieniSelezione, std::vector<std::string>* errori) {
   const std::string& blocco = d.BloccoPreferiti;
-  if (SoloNul(blocco)) return errori;
-
   // Window list k is block list k. Repeated lists stay as they are: dropping one would move the
   // later lists under other names and every byte after them on the next save.
   const std::string_view tutto(blocco);
@@ -45,14 +42,14 @@ std::vector<std::string> CaricaFormPreferiti(Dati& d) {
     const std::size_t inizio = std::min(static_cast<std::size_t>(w) * DimensioneListaPreferiti, tutto.size());
     const std::string_view pezzo = tutto.substr(inizio, DimensioneListaPreferiti);
     auto& lista = d.Preferiti.List1[static_cast<std::size_t>(w)];
-    d.Preferiti.ListIndex[static_cast<std::size_t>(w)] = -1;
     std::size_t voci = 0;  // items kept; existing strings are reused
     for (std::size_t i = 0; i + 2 <= pezzo.size(); i += 2) {
       const unsigned v = LeggiBE16(reinterpret_cast<const Byte*>(pezzo.data() + i));
       if (v == 0) continue;
       if (v > static_cast<unsigned>(SlotCanali)) {
-        errori.push_back("CaricaFormPreferiti - Indice non compreso nell'intervallo (" + std::to_string(v) +
-                         ")");
+        if (errori != nullptr)
+          errori->push_back("CaricaFormPreferiti - Indice non compreso nell'intervallo (" + std::to_string(v) +
+                            ")");
         continue;
       }
       const Byte* nome = d.Canali[v].b.data();
@@ -65,20 +62,27 @@ std::vector<std::string> CaricaFormPreferiti(Dati& d) {
       voce.append(n16.substr(0, n16.find('\0')));
     }
     lista.resize(voci);
+    int& selezione = d.Preferiti.ListIndex[static_cast<std::size_t>(w)];
+    if (!tieniSelezione || selezione >= static_cast<int>(voci)) selezione = -1;
   }
 
-  const std::string& b = d.BloccoPreferiti;
   for (int k = 0; k < 8; ++k) {
     std::string nome;
-    const long long p = PosizioneNomePreferiti(b.size(), k);
+    const long long p = PosizioneNomePreferiti(blocco.size(), k);
     for (long long i = p; i < p + 8; ++i) {
-      if (i < 0 || i >= static_cast<long long>(b.size())) continue;
-      const char c = b[static_cast<std::size_t>(i)];
+      if (i < 0 || i >= static_cast<long long>(blocco.size())) continue;
+      const char c = blocco[static_cast<std::size_t>(i)];
       if (c == '\0') break;
       nome += c;
     }
     d.Preferiti.Label1[static_cast<std::size_t>(k)] = nome;
   }
+}
+
+std::vector<std::string> CaricaFormPreferiti(Dati& d) {
+  std::vector<std::string> errori;
+  if (SoloNul(d.BloccoPreferiti)) return errori;
+  ListePreferitiDalBlocco(d, false, &errori);
   return errori;
 }
 

@@ -24,6 +24,11 @@ inline long long PosizioneNomePreferiti(std::size_t lunghezza, int k) {
 // "CaricaFormPreferiti - " followed by the description. An empty or all-NUL block leaves the window as it is.
 std::vector<std::string> CaricaFormPreferiti(Dati& d);
 
+// The fill itself, for any block (an all-NUL one clears the lists): window list k from block
+// list k, entries of empty slots skipped, the eight names. A selection still inside its list
+// stays when `tieniSelezione`; entries past 3996 are reported into `errori` when given.
+void ListePreferitiDalBlocco(Dati& d, bool tieniSelezione, std::vector<std::string>* errori);
+
 // Rebuilds block list `Lista` from the first 128 items of window list `Lista`.
 void SalvaListaPreferiti(Dati& d, int Lista);
 

@@ -151,6 +151,8 @@ void CopiaTCSTPT::CanaliXTransponder() {
     auto& r = dati.Transponder[static_cast<std::size_t>(t)].Record;
     if (r.NumCanaliTP() < 255) r.SetNumCanaliTP(static_cast<Byte>(r.NumCanaliTP() + 1));
   }
+  // The trees show each transponder's count.
+  SegnaFacceDaAllineare();
   if (VisualizzaTransponder.Checked()) {
     Griglia.SetRedraw(false);
     VisualizzaTran();

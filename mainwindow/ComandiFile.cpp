@@ -62,6 +62,24 @@ bool CopiaTCSTPT::ControllaOpzioni() {
   return ferma;
 }
 
+bool CopiaTCSTPT::LeggiImmagineScelta(const std::string& titolo, std::string& scelto, std::string& immagine,
+                                      const std::function<void()>& primaDelRifiuto) {
+  RichiestaFile richiesta;
+  richiesta.Titolo = titolo;
+  richiesta.Filtro = FiltroFlash;
+  richiesta.Cartella = LeggiPosizione(dati, 0);
+  scelto = servizi.ScegliFile(richiesta);
+  if (scelto.empty()) return false;
+  const std::int64_t lunghezza = DimensioneFile(scelto);
+  if (lunghezza < 0) return false;
+  if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
+    if (primaDelRifiuto) primaDelRifiuto();
+    servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Input");
+    return false;
+  }
+  return LeggiFile(scelto, immagine) && immagine.size() == DimensioneImmagine;
+}
+
 void CopiaTCSTPT::ApriFlashInput_Click() {
   // Any failure ends the command without a message. Until an image has been read, ending puts
   // back what the options check changed: a cancel or a refusal changes nothing visible.
@@ -79,22 +97,10 @@ void CopiaTCSTPT::ApriFlashInput_Click() {
       }
     }
 
-    RichiestaFile richiesta;
-    richiesta.Titolo = "Selezionare la flash di input";
-    richiesta.Filtro = FiltroFlash;
-    richiesta.Cartella = LeggiPosizione(dati, 0);
-    const std::string scelto = servizi.ScegliFile(richiesta);
-    if (scelto.empty()) return;
-    const std::int64_t lunghezza = DimensioneFile(scelto);
-    if (lunghezza < 0) return;
-    if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
-      ripristino.Ripristina();
-      servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Input");
-      return;
-    }
     // The whole image is read before anything changes: a failed read leaves everything as it was.
-    std::string immagine;
-    if (!LeggiFile(scelto, immagine) || immagine.size() != DimensioneImmagine) return;
+    std::string scelto, immagine;
+    if (!LeggiImmagineScelta("Selezionare la flash di input", scelto, immagine, [&] { ripristino.Ripristina(); }))
+      return;
     ripristino.Tieni();
 
     dati.NomeFlashInput = scelto;

@@ -44,12 +44,15 @@ void CopiaTCSTPT::ModificaCanale() {
   RecordCanale& slot = dati.Canali[static_cast<std::size_t>(e.Canale)];
   if (e.Svuota) {
     slot.Svuota();
+    SegnaFacceDaAllineare();
     for (int c = 1; c <= 10; ++c) Griglia.SetTextMatrix(r, c, "");
     DipingiRiga(Griglia, r, ColoriVista::Vuoto);
     Griglia.SetCol(10);
     return;
   }
   slot = e.Record;
+  // The trees and the favourites window name the channel as the slot now holds it.
+  SegnaFacceDaAllineare();
   DipingiRiga(Griglia, r, ColoreDi(e.Classe));
   Griglia.SetCol(10);
 }
@@ -65,6 +68,8 @@ void CopiaTCSTPT::ModificaTransponder() {
     return;
   }
   ApplicaTransponder(dati, e);
+  // The trees show the transponder's details.
+  SegnaFacceDaAllineare();
   Griglia.SetTextMatrix(r, 10, e.Bouquet);
   DipingiRiga(Griglia, r, ColoriVista::TransponderUsato);
   Griglia.SetCol(c);

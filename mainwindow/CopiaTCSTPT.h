@@ -305,6 +305,10 @@ class CopiaTCSTPT {
   // True when an option is missing or "SR.INI" ended the program: the caller stops.
   bool ControllaOpzioni();
   void ApriFlashInput_Click();
+  // The image the user picks in the input images' folder, read whole. False when cancelled,
+  // unreadable or of the wrong size (refused with its message, after `primaDelRifiuto`).
+  bool LeggiImmagineScelta(const std::string& titolo, std::string& scelto, std::string& immagine,
+                           const std::function<void()>& primaDelRifiuto = {});
   void ApriFlashOutput_Click();
   void Salva_Click();
   void Azzera_Click();
@@ -422,7 +426,6 @@ class CopiaTCSTPT {
   // panel and the editors when channels moved.
   void ApplicaEffetti(const Effetti& e);
   bool BlancaVoce(int indice);
-  void CanaliBlanchiti();
 
  public:
   // ---- SatcoDX import and copies from the staging grid (ImportaSDX.cpp, CopiaSDX.cpp) -------

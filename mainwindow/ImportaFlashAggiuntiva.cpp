@@ -31,21 +31,8 @@ void CopiaTCSTPT::CaricaAggiuntiva_Click() {
       servizi.MsgBox("Per caricare una FLASH aggiuntiva deve essere visibile la griglia dei canali");
       return;
     }
-    RichiestaFile richiesta;
-    richiesta.Titolo = "Selezionare la flash aggiuntiva da caricaredi input";
-    richiesta.Filtro = FiltroFlash;
-    richiesta.Cartella = LeggiPosizione(dati, 0);
-    const std::string scelto = servizi.ScegliFile(richiesta);
-    if (scelto.empty()) return;
-    const std::int64_t lunghezza = DimensioneFile(scelto);
-    if (lunghezza < 0) return;
-    if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
-      servizi.MsgBox(std::string(MessaggioDimensioneErrata) + " " + std::to_string(lunghezza), Pulsanti::OK,
-                     "Errore FLASH di Input");
-      return;
-    }
-    std::string immagine;
-    if (!LeggiFile(scelto, immagine) || immagine.size() != DimensioneImmagine) return;
+    std::string scelto, immagine;
+    if (!LeggiImmagineScelta("Selezionare la flash aggiuntiva da caricaredi input", scelto, immagine)) return;
     CaricaAggiuntiva.SetChecked(true);
     ImportaFlashAggiuntiva(immagine);
   });

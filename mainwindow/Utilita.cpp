@@ -66,6 +66,8 @@ void CopiaTCSTPT::AllineaPannelloDoppi() {
 
 void CopiaTCSTPT::ApplicaEffetti(const Effetti& e) {
   if (e.CanaliSpostati) CanaliRinumerati();
+  // The tables changed: the trees follow (a redraw of the channel view rebuilds them at once).
+  if (e.Vista != VistaDaDisegnare::Nessuna || e.CanaliSpostati) SegnaFacceDaAllineare();
   switch (e.Vista) {
     case VistaDaDisegnare::Nessuna: break;
     case VistaDaDisegnare::Canali:

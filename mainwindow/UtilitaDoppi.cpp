@@ -14,13 +14,6 @@ constexpr const char* MessaggioSoloVistaCanali = "Deve essere visibile la lista 
 
 }  // namespace
 
-// The trees and the favourites window no longer show the blanked channels: the block did not
-// change, so the window's lists are rebuilt here.
-void CopiaTCSTPT::CanaliBlanchiti() {
-  if (CaricaTP) CaricaTP();
-  MostraMessaggi(CaricaFormPreferiti(dati));
-}
-
 void CopiaTCSTPT::CanaliDoppi_Click() {
   Esegui([this] {
     const bool escludi = servizi.MsgBox(DomandaEscludiServizi, Pulsanti::SiNo) == Risposta::Si;
@@ -102,7 +95,8 @@ void CopiaTCSTPT::Command1_Click() {
       blanchiti = BlancaVoce(i) || blanchiti;
     }
     Griglia.SetVisible(true);
-    if (blanchiti) CanaliBlanchiti();
+    // The trees and the favourites window drop the blanked channels as after any edit.
+    if (blanchiti) SegnaFacceDaAllineare();
   }, [this](const std::string&) { Griglia.SetVisible(true); });
 }
 
@@ -129,7 +123,8 @@ void CopiaTCSTPT::Command2_Click() {
     VociDoppi.clear();
     Griglia.SetTopRow(1);
     Griglia.SetVisible(true);
-    if (blanchiti) CanaliBlanchiti();
+    // The trees and the favourites window drop the blanked channels as after any edit.
+    if (blanchiti) SegnaFacceDaAllineare();
   }, [this](const std::string&) { Griglia.SetVisible(true); });
 }
 

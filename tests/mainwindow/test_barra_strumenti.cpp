@@ -154,6 +154,17 @@ TEST_F(Barra, TheRecountResetsEverySlotAndStopsAt255) {
   EXPECT_EQ(form.Griglia.TextMatrix(2, 4), "40");
 }
 
+TEST_F(Barra, TheTreesShowTheRecountedChannels) {
+  Carica(300);
+  for (int c = 1; c <= 300; ++c) dati->Canali[static_cast<std::size_t>(c)].SetTransponder(c <= 40 ? 2 : 5);
+  form.VisualizzaCan();
+  const int nodo = form.TreeView2.Indice("NCanali002");
+  ASSERT_GT(nodo, 0);
+  ASSERT_NE(form.TreeView2.Text(nodo), "Canali = 40");
+  Premi("CanaliXTransponder");
+  EXPECT_EQ(form.TreeView2.Text(form.TreeView2.Indice("NCanali002")), "Canali = 40");
+}
+
 TEST_F(Barra, GotoFollowsItsMenuItemAndPrintDoesNot) {
   Carica(30);
   form.VaiAlCanale.SetEnabled(false);

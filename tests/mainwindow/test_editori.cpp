@@ -273,6 +273,31 @@ TEST_F(Editori, AnEmptyNameClearsTheSlot) {
   EXPECT_EQ(ColoreRiga(7), ColoriVista::Vuoto);
 }
 
+// The trees and the favourites window name the channel as the slot now holds it.
+TEST_F(Editori, AnEditedNameShowsInTheTreesAndTheFavourites) {
+  auto nodi = [&](const std::string& nome) {
+    int n = 0;
+    for (int i = 1; i <= form.TreeView2.Count(); ++i) {
+      const std::string& t = form.TreeView2.Text(i);
+      if (t.size() > 4 && Trim(t.substr(4)) == nome) ++n;
+    }
+    return n;
+  };
+  // Channel 2 in the first list, its name shown there before the edit.
+  dati->Preferiti.List1[0] = {"0002 " + Trim(C(2).Nome().substr(0, C(2).Nome().find('\0')))};
+  SalvaListaPreferiti(*dati, 0);
+  const std::string vecchio = Trim(C(2).Nome().substr(0, C(2).Nome().find('\0')));
+  ASSERT_GT(nodi(vecchio), 0);
+  Modifica(2, 1, "Nome nuovo");
+  EXPECT_EQ(nodi("Nome nuovo"), 1);
+  ASSERT_EQ(dati->Preferiti.List1[0].size(), 1u);
+  EXPECT_EQ(Trim(dati->Preferiti.List1[0][0]), "0002 Nome nuovo");
+
+  Modifica(2, 1, "   ");
+  EXPECT_EQ(nodi("Nome nuovo"), 0);
+  EXPECT_TRUE(dati->Preferiti.List1[0].empty());
+}
+
 TEST_F(Editori, OutOfRangeValuesAreRefusedAndTheSlotStays) {
   const RecordCanale prima = C(8);
   const Colore colore = ColoreRiga(8);
@@ -371,6 +396,19 @@ TEST_F(Editori, TransponderEnterStoresTheRowWithTheFrequency22kBit) {
   InvioCombo();
   EXPECT_TRUE(T(3).Orizzontale());
   EXPECT_EQ(G().Col(), 7);
+}
+
+TEST_F(Editori, AnEditedTransponderShowsInTheTrees) {
+  auto freq = [&](const std::string& testo) {
+    int n = 0;
+    for (int i = 1; i <= form.TreeView2.Count(); ++i) n += form.TreeView2.Text(i) == testo;
+    return n;
+  };
+  VistaTransponder();
+  ASSERT_EQ(freq("Freq = 11111"), 0);
+  Modifica(3, 1, "11111");
+  ASSERT_EQ(CalcolaFrequenza(T(3)), 11111);
+  EXPECT_EQ(freq("Freq = 11111"), 1);
 }
 
 TEST_F(Editori, AnIncoherentTransponderRowStoresNothing) {

@@ -1,6 +1,7 @@
 // The Utilities commands on the main window: the view each one leaves shown with its marks,
 // the duplicate panel against renumbering, the regrouping frame and the download.
 #include "BancoFinestra.h"
+#include "mainwindow/Collegamenti.h"
 #include "data/Preferiti.h"
 #include "tools/Riordino.h"
 #include "tools/ScaricaSDX.h"
@@ -93,6 +94,38 @@ TEST_F(Utilita, IFlagELaConversioneMostranoLaVistaTransponder) {
   // Code 0 (27500 with "SR 22000 come 2") is now code 2, shown with the same rate.
   EXPECT_EQ(dati->Transponder[7].Record.CodiceSR(), 2);
   EXPECT_EQ(form.Griglia.TextMatrix(7, 5), "27500");
+}
+
+// An opened image with its trees: after a utility they are those a fresh build from the tables gives.
+class UtilitaAlberi : public FinestraAvviata {
+ protected:
+  UtilitaAlberi() { Apri(Immagine("ingresso.dat", 300, 36)); }
+  std::vector<std::string> Alberi() const {
+    std::vector<std::string> t;
+    for (const TreeView* a : {&form.TreeView1, &form.TreeView2})
+      for (int i = 1; i <= a->Count(); ++i)
+        t.push_back(a->Key(i) + "|" + a->Text(i) + "|" + std::to_string(a->Parent(i)));
+    return t;
+  }
+  Collegamenti collegamenti{form};
+};
+
+TEST_F(UtilitaAlberi, GliAlberiSeguonoLeTabelleDopoOgniUtilita) {
+  for (const auto comando : {&CopiaTCSTPT::InvertiSatelliti_Click, &CopiaTCSTPT::RiportaAB_Click,
+                             &CopiaTCSTPT::ConvertiSR_Click}) {
+    for (const bool canali : {true, false}) {
+      if (canali && !form.VisualizzaCanali.Checked()) form.VisualizzaCanali_Click();
+      if (!canali && !form.VisualizzaTransponder.Checked()) form.VisualizzaTransponder_Click();
+      const auto prima = Alberi();
+      (form.*comando)();
+      const auto dopo = Alberi();
+      form.CaricaTP();
+      EXPECT_EQ(dopo, Alberi()) << canali;
+      if (comando == &CopiaTCSTPT::InvertiSatelliti_Click) {
+        EXPECT_NE(prima, dopo) << canali;
+      }
+    }
+  }
 }
 
 TEST_F(Utilita, IlPannelloDeiDoppiSparisceQuandoICanaliSiSpostano) {
