@@ -262,6 +262,7 @@ void CopiaTCSTPT::CollegaEventi() {
 
   // Every key of the toolbar goes through this one dispatch.
   Toolbar1.ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
+  Griglia.KeyDown = [this](int& keyCode, int shift) { Griglia_KeyDown(keyCode, shift); };
 
   Command5.Click = [this] { Command5_Click(); };
   Option4.Click = [this](int) { Frame5.SetEnabled(Option4[1].Value()); };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/Dati.h"
+#include "mainwindow/Alberi.h"
 #include "platform/Controlli.h"
 #include "platform/Grid.h"
 #include "platform/Menu.h"
@@ -183,6 +184,10 @@ class CopiaTCSTPT {
   Colore ColoreRiga = 0;
   std::uint32_t NodoCorrente = 0;  // the tree node CaricaTP added last
   std::int16_t NumCanaliCopiati = 0;
+  std::vector<RecordCanale> CanaliCopiati = std::vector<RecordCanale>(2001);  // slots 1..2000
+  // The tree nodes a row-header press last painted green, and the transponder node above the
+  // TreeView2 one; kept by id, so after a rebuild of the trees they are gone and passed over.
+  RiferimentoNodo NodoTV1, NodoTV2, PadreTV2;
 
   // ---- Links to the parts that are wired in from outside ------------------------------------
   // Rebuilds TreeView1 and TreeView2 from the tables; until it is set the trees stay empty.
@@ -291,6 +296,28 @@ class CopiaTCSTPT {
   // Hides both in-place editors and drops their text: called whenever the rows under them move.
   void NascondiEditori();
 
+  // ---- Slot order of the grid (SelezioneOrdinamento.cpp) ------------------------------------
+  // Whether row r of the grid shows slot r: a header sort can change it, a redraw of either
+  // view brings it back. What shifts or ranges over slots by row is refused while it is false.
+  bool GrigliaInOrdineSlot() const { return ordine_slot_; }
+  // When the grid is not in slot order: shows how to get it back and answers true.
+  bool RifiutaFuoriOrdine();
+
+  // ---- Channel edit operations and the internal clipboard (OperazioniCanali.cpp) ------------
+  // Ranges Inizio..Fino (Inizio <= Fino) are grid rows of the channel view, transponder rows for
+  // EliminaTransponder. Each answers false when it refused (a message has said why) and changed
+  // nothing; on every way out the grid is shown again if it was and the normal pointer is back.
+  bool InserisciCanaleVuoto(std::int16_t& Inizio, std::int16_t& Fino);
+  bool EliminaCanale(std::int16_t& Inizio, std::int16_t& Fino);
+  bool EliminaTransponder(std::int16_t& Inizio, std::int16_t& Fino);
+  bool CopiaCanali(std::int16_t& Inizio, std::int16_t& Fino);
+  // Advances Insert past the last slot written.
+  bool PastCanali(std::int16_t& Insert);
+  bool AzzeraCanali(std::int16_t& Inizio, std::int16_t& Fino);
+  void AggiornaTransponder(std::int16_t& Insert, std::int16_t Delta);
+  // Insert (45) and Delete (46) keys of the main grid.
+  void Griglia_KeyDown(int& KeyCode, int Shift);
+
   // ---- Trees, search and go-to, exchange files (Alberi.cpp, Ricerca.cpp, ComandiScambio.cpp) --
   void TreeView1_Click();
   void TreeView2_Click();
@@ -324,6 +351,16 @@ class CopiaTCSTPT {
   void TornaAllInizio();
   void SpegniVista();
 
+  // Edit operations: the channel view must be on and in slot order.
+  bool RifiutaSenzaVistaCanali();
+  // An edit changed the tables: the favourites' working copy follows at once (the window's face
+  // at the end of the command), the trees once the outermost handler is done, so a command made
+  // of several edits rebuilds them once.
+  void SegnaFacceDaAllineare();
+  void AllineaAlberi();
+
+  bool ordine_slot_ = true;
+  bool alberi_da_ricostruire_ = false;
   int profondita_ = 0;        // handlers running, nested ones included
   int attese_ = 0;            // waits running
   bool chiusura_richiesta_ = false;

@@ -87,6 +87,8 @@ void CopiaTCSTPT::VisualizzaCan() {
       }
     }
     if (CaricaTP) CaricaTP();
+    alberi_da_ricostruire_ = false;
+    ordine_slot_ = true;
     servizi.Clessidra(false);
     TreeView2.SetVisible(true);
     Griglia.SetVisible(true);
@@ -170,6 +172,7 @@ void CopiaTCSTPT::VisualizzaTran() {
       }
     }
     if (Griglia.Rows() > 1) Griglia.SetRow(1);
+    ordine_slot_ = true;
     Griglia.SetFormatString(FormatoVistaTransponder);
     StampaGriglia.SetCaption("Stampa Transponder");
     StampaGriglia.SetEnabled(true);

@@ -451,6 +451,24 @@ void Grid::RemoveItem(int indice) {
   Segnala(CambioGriglia::Struttura);
 }
 
+void Grid::InserisciRighe(int indice, int quante) {
+  if (indice < 0 || indice > righe_totali_ || quante < 0) throw ErroreControllo(RigaNonValida);
+  if (quante == 0) return;
+  righe_.insert(righe_.begin() + indice, U(quante), Riga{});
+  righe_totali_ += quante;
+  CorreggiIndici();
+  Segnala(CambioGriglia::Struttura);
+}
+
+void Grid::RimuoviRighe(int indice, int quante) {
+  if (quante < 0 || indice < fisse_righe_ || indice + quante > righe_totali_) throw ErroreControllo(RigaNonValida);
+  if (quante == 0) return;
+  righe_.erase(righe_.begin() + indice, righe_.begin() + indice + quante);
+  righe_totali_ -= quante;
+  CorreggiIndici();
+  Segnala(CambioGriglia::Struttura);
+}
+
 std::string Grid::Clip() const {
   if (righe_totali_ == 0 || colonne_ == 0) return {};
   int r1, c1, r2, c2;

@@ -152,6 +152,10 @@ class Grid : public Controllo {
   // `indice` (0..Rows). The cells of the rows below move with them.
   void AddItem(const std::string& testo, int indice = -1);
   void RemoveItem(int indice);
+  // `quante` empty rows inserted before row `indice` (0..Rows), or removed from row `indice`
+  // on (data rows only): the rows below move once, not once per row.
+  void InserisciRighe(int indice, int quante);
+  void RimuoviRighe(int indice, int quante);
 
   // The selected cells: tabs between the cells of a row, carriage returns between rows.
   std::string Clip() const;

@@ -164,6 +164,29 @@ TEST(Grid, AddItemAndRemoveItemMoveWholeRows) {
   EXPECT_THROW(g.AddItem("", g.Rows() + 1), ErroreControllo);
 }
 
+TEST(Grid, SeveralRowsGoInAndOutAtOnce) {
+  Grid g;
+  Riempi(g, {"a", "b", "c", "d", "e"});
+  g.SetRow(4);
+  g.SetCol(1);
+  g.SetCellBackColor(RGB(5, 5, 5));
+  g.RimuoviRighe(2, 2);
+  EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"a", "d", "e"}));
+  EXPECT_EQ(g.ColoreSfondo(2, 1), RGB(5, 5, 5));
+  g.InserisciRighe(2, 3);
+  EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"a", "", "", "", "d", "e"}));
+  EXPECT_EQ(g.ColoreSfondo(3, 1), g.BackColor());
+  EXPECT_EQ(g.ColoreSfondo(5, 1), RGB(5, 5, 5));
+  g.InserisciRighe(g.Rows(), 1);  // at the end
+  EXPECT_EQ(g.Rows(), 8);
+  g.RimuoviRighe(1, 0);
+  EXPECT_EQ(g.Rows(), 8);
+  EXPECT_THROW(g.RimuoviRighe(0, 1), ErroreControllo);  // the header row stays
+  EXPECT_THROW(g.RimuoviRighe(6, 3), ErroreControllo);  // past the last row: nothing removed
+  EXPECT_EQ(g.Rows(), 8);
+  EXPECT_THROW(g.InserisciRighe(g.Rows() + 1, 1), ErroreControllo);
+}
+
 TEST(Grid, ClipJoinsCellsWithTabsAndRowsWithCarriageReturns) {
   Grid g(4, 4);
   for (int r = 0; r < 4; ++r)
