@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdint>
 #include <numeric>
+#include <stdexcept>
 
 namespace quorvin {
 
 namespace {
-
-const std::string Vuoto;
 
 // The grid's numeric sort key: blanks skipped, then a sign, digits and one decimal point;
 // a text that does not start with a number counts 0.
@@ -133,7 +133,7 @@ void Grid::SetCols(int n) {
   if (n < 0) throw ErroreControllo(ColonnaNonValida);
   if (n < colonne_) {
     for (auto& riga : righe_) {
-      if (riga.Celle.size() > U(n)) riga.Celle.resize(U(n));
+      riga.Celle.Tronca(U(n));
       if (riga.Sfondi.size() > U(n)) riga.Sfondi.resize(U(n));
     }
   }
@@ -161,31 +161,40 @@ void Grid::SetFixedCols(int n) {
   Segnala(CambioGriglia::Struttura);
 }
 
-const std::string& Grid::TextMatrix(int r, int c) const {
+void Grid::TestiRiga::Imposta(std::size_t c, std::string_view testo, std::size_t colonne) {
+  if (fine_.size() <= c) {
+    if (testo.empty()) return;
+    fine_.resize(colonne, fine_.empty() ? 0 : fine_.back());
+  }
+  const std::uint32_t inizio = c == 0 ? 0 : fine_[c - 1];
+  const std::size_t vecchia = fine_[c] - inizio;
+  if (testo_.size() - vecchia + testo.size() > UINT32_MAX) throw std::length_error("Grid: testi troppo lunghi");
+  testo_.replace(inizio, vecchia, testo);
+  const auto nuova = static_cast<std::uint32_t>(testo.size());
+  for (std::size_t k = c; k < fine_.size(); ++k) fine_[k] = fine_[k] - static_cast<std::uint32_t>(vecchia) + nuova;
+}
+
+void Grid::TestiRiga::Tronca(std::size_t n) {
+  if (fine_.size() <= n) return;
+  fine_.resize(n);
+  testo_.resize(n == 0 ? 0 : fine_.back());
+}
+
+std::string_view Grid::TextMatrix(int r, int c) const {
   ControllaRiga(r);
   ControllaColonna(c);
   const auto& celle = righe_[U(r)].Celle;
-  return U(c) < celle.size() ? celle[U(c)] : Vuoto;
+  return U(c) < celle.size() ? celle[U(c)] : std::string_view();
 }
 
-void Grid::ImpostaCella(int r, int c, const std::string& testo) {
-  auto& celle = righe_[U(r)].Celle;
-  if (celle.size() <= U(c)) {
-    if (testo.empty()) return;
-    celle.resize(U(colonne_));
-  }
-  celle[U(c)] = testo;
-}
+void Grid::ImpostaCella(int r, int c, std::string_view testo) { righe_[U(r)].Celle.Imposta(U(c), testo, U(colonne_)); }
 
 void Grid::SetTextMatrix(int r, int c, std::string testo) {
   ControllaRiga(r);
   ControllaColonna(c);
   auto& celle = righe_[U(r)].Celle;
-  if (celle.size() <= U(c)) {
-    if (testo.empty()) return;
-    celle.resize(U(colonne_));
-  }
-  celle[U(c)] = std::move(testo);
+  if (celle.size() <= U(c) && testo.empty()) return;
+  celle.Imposta(U(c), testo, U(colonne_));
   Segnala(CambioGriglia::Celle, r, c, r, c);
 }
 
@@ -428,11 +437,11 @@ void Grid::AddItem(const std::string& testo, int indice) {
   if (indice > righe_totali_) throw ErroreControllo(RigaNonValida);
   Riga riga;
   if (!testo.empty() && colonne_ > 0) {
-    riga.Celle.resize(U(colonne_));
+    const std::string_view t(testo);
     std::size_t inizio = 0;
     for (int c = 0; c < colonne_; ++c) {
-      const auto tab = testo.find('\t', inizio);
-      riga.Celle[U(c)] = testo.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio);
+      const auto tab = t.find('\t', inizio);
+      riga.Celle.Imposta(U(c), t.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio), U(colonne_));
       if (tab == std::string::npos) break;
       inizio = tab + 1;
     }
@@ -502,10 +511,10 @@ void Grid::Sort(Ordinamento modo) {
     else
       std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) > chiave(b); });
   } else {
-    std::vector<const std::string*> chiavi(U(n));
-    for (int i = 0; i < n; ++i) chiavi[U(i)] = &TextMatrix(r1 + i, c);
-    auto testo = [&](int r) -> const std::string& { return *chiavi[U(r - r1)]; };
-    // std::string compares bytes as unsigned characters.
+    std::vector<std::string_view> chiavi(U(n));
+    for (int i = 0; i < n; ++i) chiavi[U(i)] = TextMatrix(r1 + i, c);
+    auto testo = [&](int r) { return chiavi[U(r - r1)]; };
+    // Texts compare bytes as unsigned characters.
     if (modo == Ordinamento::TestoCrescente)
       std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return testo(a) < testo(b); });
     else

@@ -58,10 +58,11 @@ class Grid : public Controllo {
   int FixedCols() const { return fisse_colonne_; }
   void SetFixedCols(int n);
 
-  const std::string& TextMatrix(int r, int c) const;
+  // Valid until the cell or its row changes.
+  std::string_view TextMatrix(int r, int c) const;
   void SetTextMatrix(int r, int c, std::string testo);
   // Text of the current cell; setting it follows FillStyle.
-  const std::string& Text() const { return TextMatrix(riga_, col_); }
+  std::string_view Text() const { return TextMatrix(riga_, col_); }
   void SetText(const std::string& testo);
 
   // "|" separates the columns, ";" the column part from the row-header part. A leading "<",
@@ -199,10 +200,26 @@ class Grid : public Controllo {
   }
 
  private:
+  // A row's cell texts one after another in one buffer, each cell known by where it ends: a
+  // full list holds thousands of rows of a dozen short texts.
+  class TestiRiga {
+   public:
+    std::size_t size() const { return fine_.size(); }  // shorter than Cols: the rest are empty
+    std::string_view operator[](std::size_t c) const {
+      const std::uint32_t inizio = c == 0 ? 0 : fine_[c - 1];
+      return std::string_view(testo_).substr(inizio, fine_[c] - inizio);
+    }
+    void Imposta(std::size_t c, std::string_view testo, std::size_t colonne);
+    void Tronca(std::size_t n);
+
+   private:
+    std::string testo_;
+    std::vector<std::uint32_t> fine_;
+  };
   struct Riga {
-    std::vector<std::string> Celle;  // shorter than Cols: the rest are empty
-    std::vector<Colore> Sfondi;      // idem; NessunColore = not set
-    int Altezza = 0;                 // 0 = default
+    TestiRiga Celle;
+    std::vector<Colore> Sfondi;  // shorter than Cols: the rest are not set (NessunColore)
+    int Altezza = 0;             // 0 = default
   };
   static constexpr Colore NessunColore = -1;
 
@@ -211,7 +228,7 @@ class Grid : public Controllo {
   void Segnala(unsigned cosa, int r1 = 0, int c1 = 0, int r2 = -1, int c2 = -1);
   void ImpostaColore(Colore& campo, Colore c);
   void CorreggiIndici();
-  void ImpostaCella(int r, int c, const std::string& testo);
+  void ImpostaCella(int r, int c, std::string_view testo);
   void ImpostaSfondo(int r, int c, Colore colore);
   void SpostaCorrente(int r, int c, bool estendi);
   int MisuraTesto(std::string_view testo) const;

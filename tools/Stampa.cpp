@@ -15,7 +15,7 @@ std::string NumeroPagina(int pagina) { return "Pag.  " + std::to_string(pagina);
 
 // Column widths of a layout from its titles: the name column 18, the others their title and
 // two, at least 9 except column 0.
-int Larghezza(const std::string& titolo, int c) {
+int Larghezza(std::string_view titolo, int c) {
   const std::string t = Trim(titolo);
   int w = Maiuscolo(t) == "CANALE" ? 18 : static_cast<int>(titolo.size()) + 2;
   if (c > 0 && w < 9) w = 9;
@@ -23,17 +23,17 @@ int Larghezza(const std::string& titolo, int c) {
 }
 
 // Appends `t` cut or padded with blanks to `w` characters.
-void AggiungiFisso(std::string& riga, const std::string& t, int w) {
+void AggiungiFisso(std::string& riga, std::string_view t, int w) {
   const auto n = static_cast<std::size_t>(std::max(w, 0));
   riga.append(t, 0, std::min(n, t.size()));
   if (t.size() < n) riga.append(n - t.size(), ' ');
 }
 
 // Right-aligned in `w` characters; a longer text keeps its last `w`.
-std::string ADestra(const std::string& t, int w) {
+std::string ADestra(std::string_view t, int w) {
   const auto n = static_cast<std::size_t>(std::max(w, 0));
-  if (t.size() >= n) return t.substr(t.size() - n);
-  return std::string(n - t.size(), ' ') + t;
+  if (t.size() >= n) return std::string(t.substr(t.size() - n));
+  return std::string(n - t.size(), ' ').append(t);
 }
 
 // A frame taller than the page is drawn down to the page's end.
@@ -202,7 +202,7 @@ void StampaListaSDX(Grid& g, int ultimaRiga, Stampante& p) {
     }
     std::string riga;
     for (int c = 0; c < g.Cols(); ++c) {
-      const std::string& t = g.TextMatrix(r, c);
+      const std::string_view t = g.TextMatrix(r, c);
       const int w = W[static_cast<std::size_t>(c)];
       if (r == 0) intestazione += ADestra(t, w);
       riga += ADestra(t, w - 1);
