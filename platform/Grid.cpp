@@ -134,7 +134,6 @@ void Grid::SetCols(int n) {
   if (n < colonne_) {
     for (auto& riga : righe_) {
       riga.Celle.Tronca(U(n));
-      if (riga.Sfondi.size() > U(n)) riga.Sfondi.resize(U(n));
     }
   }
   colonne_ = n;
@@ -161,40 +160,49 @@ void Grid::SetFixedCols(int n) {
   Segnala(CambioGriglia::Struttura);
 }
 
-void Grid::TestiRiga::Imposta(std::size_t c, std::string_view testo, std::size_t colonne) {
-  if (fine_.size() <= c) {
-    if (testo.empty()) return;
-    fine_.resize(colonne, fine_.empty() ? 0 : fine_.back());
+bool Grid::CelleRiga::ImpostaTesto(std::size_t c, std::string_view testo, std::size_t colonne) {
+  if (celle_.size() <= c) {
+    if (testo.empty()) return false;
+    celle_.resize(colonne, Cella{celle_.empty() ? 0 : celle_.back().Fine, NessunColore});
   }
-  const std::uint32_t inizio = c == 0 ? 0 : fine_[c - 1];
-  const std::size_t vecchia = fine_[c] - inizio;
+  const std::uint32_t inizio = c == 0 ? 0 : celle_[c - 1].Fine;
+  const std::uint32_t vecchia = celle_[c].Fine - inizio;
   if (testo_.size() - vecchia + testo.size() > UINT32_MAX) throw std::length_error("Grid: testi troppo lunghi");
   testo_.replace(inizio, vecchia, testo);
   const auto nuova = static_cast<std::uint32_t>(testo.size());
-  for (std::size_t k = c; k < fine_.size(); ++k) fine_[k] = fine_[k] - static_cast<std::uint32_t>(vecchia) + nuova;
+  for (std::size_t k = c; k < celle_.size(); ++k) celle_[k].Fine = celle_[k].Fine - vecchia + nuova;
+  return true;
 }
 
-void Grid::TestiRiga::Tronca(std::size_t n) {
-  if (fine_.size() <= n) return;
-  fine_.resize(n);
-  testo_.resize(n == 0 ? 0 : fine_.back());
+void Grid::CelleRiga::ImpostaSfondo(std::size_t c, Colore colore, std::size_t colonne) {
+  if (celle_.size() <= c) {
+    if (colore == NessunColore) return;
+    celle_.resize(colonne, Cella{celle_.empty() ? 0 : celle_.back().Fine, NessunColore});
+  }
+  celle_[c].Sfondo = colore;
+}
+
+void Grid::CelleRiga::Tronca(std::size_t colonne) {
+  if (celle_.size() <= colonne) return;
+  celle_.resize(colonne);
+  testo_.resize(colonne == 0 ? 0 : celle_.back().Fine);
 }
 
 std::string_view Grid::TextMatrix(int r, int c) const {
   ControllaRiga(r);
   ControllaColonna(c);
   const auto& celle = righe_[U(r)].Celle;
-  return U(c) < celle.size() ? celle[U(c)] : std::string_view();
+  return celle.Testo(U(c));
 }
 
-void Grid::ImpostaCella(int r, int c, std::string_view testo) { righe_[U(r)].Celle.Imposta(U(c), testo, U(colonne_)); }
+void Grid::ImpostaCella(int r, int c, std::string_view testo) {
+  righe_[U(r)].Celle.ImpostaTesto(U(c), testo, U(colonne_));
+}
 
 void Grid::SetTextMatrix(int r, int c, std::string testo) {
   ControllaRiga(r);
   ControllaColonna(c);
-  auto& celle = righe_[U(r)].Celle;
-  if (celle.size() <= U(c) && testo.empty()) return;
-  celle.Imposta(U(c), testo, U(colonne_));
+  if (!righe_[U(r)].Celle.ImpostaTesto(U(c), testo, U(colonne_))) return;
   Segnala(CambioGriglia::Celle, r, c, r, c);
 }
 
@@ -340,18 +348,12 @@ void Grid::SetRowHeightMin(int twips) {
 Colore Grid::CellBackColor() const {
   ControllaRiga(riga_);
   ControllaColonna(col_);
-  const auto& sfondi = righe_[U(riga_)].Sfondi;
-  const Colore c = U(col_) < sfondi.size() ? sfondi[U(col_)] : NessunColore;
+  const Colore c = righe_[U(riga_)].Celle.Sfondo(U(col_));
   return c == NessunColore ? 0 : c;
 }
 
 void Grid::ImpostaSfondo(int r, int c, Colore colore) {
-  auto& sfondi = righe_[U(r)].Sfondi;
-  if (sfondi.size() <= U(c)) {
-    if (colore == NessunColore) return;
-    sfondi.resize(U(colonne_), NessunColore);
-  }
-  sfondi[U(c)] = colore;
+  righe_[U(r)].Celle.ImpostaSfondo(U(c), colore, U(colonne_));
 }
 
 void Grid::SetCellBackColor(Colore c) {
@@ -441,7 +443,7 @@ void Grid::AddItem(const std::string& testo, int indice) {
     std::size_t inizio = 0;
     for (int c = 0; c < colonne_; ++c) {
       const auto tab = t.find('\t', inizio);
-      riga.Celle.Imposta(U(c), t.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio), U(colonne_));
+      riga.Celle.ImpostaTesto(U(c), t.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio), U(colonne_));
       if (tab == std::string::npos) break;
       inizio = tab + 1;
     }
@@ -530,8 +532,7 @@ void Grid::Sort(Ordinamento modo) {
 Colore Grid::ColoreSfondo(int r, int c) const {
   ControllaRiga(r);
   ControllaColonna(c);
-  const auto& sfondi = righe_[U(r)].Sfondi;
-  if (U(c) < sfondi.size() && sfondi[U(c)] != NessunColore) return sfondi[U(c)];
+  if (const Colore proprio = righe_[U(r)].Celle.Sfondo(U(c)); proprio != NessunColore) return proprio;
   return r < fisse_righe_ || c < fisse_colonne_ ? sfondo_fisse_ : sfondo_;
 }
 

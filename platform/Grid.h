@@ -200,28 +200,35 @@ class Grid : public Controllo {
   }
 
  private:
-  // A row's cell texts one after another in one buffer, each cell known by where it ends: a
-  // full list holds thousands of rows of a dozen short texts.
-  class TestiRiga {
+  static constexpr Colore NessunColore = -1;
+  // A row's cells: their texts one after another in one buffer, and per cell where its text
+  // ends and its own background (NessunColore = not set). A full list holds thousands of rows
+  // of a dozen short texts. No cells until one is set; then as many as the grid's columns.
+  class CelleRiga {
    public:
-    std::size_t size() const { return fine_.size(); }  // shorter than Cols: the rest are empty
-    std::string_view operator[](std::size_t c) const {
-      const std::uint32_t inizio = c == 0 ? 0 : fine_[c - 1];
-      return std::string_view(testo_).substr(inizio, fine_[c] - inizio);
+    std::string_view Testo(std::size_t c) const {
+      if (c >= celle_.size()) return {};
+      const std::uint32_t inizio = c == 0 ? 0 : celle_[c - 1].Fine;
+      return std::string_view(testo_).substr(inizio, celle_[c].Fine - inizio);
     }
-    void Imposta(std::size_t c, std::string_view testo, std::size_t colonne);
-    void Tronca(std::size_t n);
+    Colore Sfondo(std::size_t c) const { return c < celle_.size() ? celle_[c].Sfondo : NessunColore; }
+    // False when the text is empty on a row without cells: nothing changed.
+    bool ImpostaTesto(std::size_t c, std::string_view testo, std::size_t colonne);
+    void ImpostaSfondo(std::size_t c, Colore colore, std::size_t colonne);
+    void Tronca(std::size_t colonne);
 
    private:
+    struct Cella {
+      std::uint32_t Fine;
+      Colore Sfondo;
+    };
     std::string testo_;
-    std::vector<std::uint32_t> fine_;
+    std::vector<Cella> celle_;
   };
   struct Riga {
-    TestiRiga Celle;
-    std::vector<Colore> Sfondi;  // shorter than Cols: the rest are not set (NessunColore)
-    int Altezza = 0;             // 0 = default
+    CelleRiga Celle;
+    int Altezza = 0;  // 0 = default
   };
-  static constexpr Colore NessunColore = -1;
 
   void ControllaRiga(int r) const;
   void ControllaColonna(int c) const;

@@ -143,8 +143,12 @@ TEST(Grid, ShrinkingDropsTextsAndColoursForGood) {
 }
 
 TEST(Grid, TheCellsOfARowKeepTheirTextsWhateverTheOrderAndLengthOfTheirChanges) {
-  // The texts of a row share one buffer: each change must leave its neighbours as they were.
+  // The texts of a row share one buffer: each change must leave its neighbours, and the cells'
+  // colours, as they were. The row's first cell set is a colour.
   Grid g(2, 5);
+  g.SetRow(1);
+  g.SetCol(3);
+  g.SetCellBackColor(RGB(1, 2, 3));
   std::vector<std::string> atteso(5);
   const std::pair<int, std::string> passi[] = {
       {3, "mezzo"},  {0, "primo"}, {4, "ultimo"},   {3, "molto piu' lungo di prima"},
@@ -156,6 +160,8 @@ TEST(Grid, TheCellsOfARowKeepTheirTextsWhateverTheOrderAndLengthOfTheirChanges) 
     atteso[static_cast<std::size_t>(c)] = testo;
     for (int k = 0; k < 5; ++k) ASSERT_EQ(g.TextMatrix(1, k), atteso[static_cast<std::size_t>(k)]) << c << ": " << k;
     EXPECT_EQ(g.TextMatrix(0, c), "");
+    EXPECT_EQ(g.ColoreSfondo(1, 3), RGB(1, 2, 3));
+    EXPECT_EQ(g.ColoreSfondo(1, 2), g.BackColor());
   }
   // A column cut keeps the cells before it; grown again, the cut cells are blank and take texts.
   g.SetCols(3);
