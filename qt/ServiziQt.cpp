@@ -113,18 +113,8 @@ void ServiziQt::AttendiEvento() {
 void ServiziQt::Clessidra(bool attiva) {
   if (attiva == clessidra_) return;
   clessidra_ = attiva;
-  // A new cursor reaches the screen only when the event loop next runs: it is set then, so a
-  // wait that ends first (the open of a list) loads no cursor at all.
-  if (attiva && !cursoreAttesa_) {
-    QMetaObject::invokeMethod(contesto_.get(), [this] {
-      if (!clessidra_ || cursoreAttesa_) return;
-      cursoreAttesa_ = true;
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-    }, Qt::QueuedConnection);
-  } else if (!attiva && cursoreAttesa_) {
-    cursoreAttesa_ = false;
-    QApplication::restoreOverrideCursor();
-  }
+  if (attiva) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
 }
 
 void ServiziQt::TerminaProgramma() {

@@ -40,9 +40,6 @@ class ServiziQt : public Servizi {
   std::string titolo_;
   QPointer<QWidget> finestra_;
   bool clessidra_ = false;
-  // The wait cursor is on screen; its queued setting dies with `contesto_`.
-  bool cursoreAttesa_ = false;
-  std::unique_ptr<QObject> contesto_ = std::make_unique<QObject>();
   bool terminazione_ = false;
   std::unique_ptr<Stampante> stampante_;
 };

@@ -131,20 +131,11 @@ TEST(ServiziQt, WaitsPumpUntilAnAnswerAndTheEndOfTheProgramIsQueued) {
 TEST(ServiziQt, HourglassAndClipboard) {
   AppTest();
   ServiziQt s("Quorvin");
-  // A wait over before the event loop runs never shows the cursor.
-  s.Clessidra(true);
-  s.Clessidra(false);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  // A longer one shows it from the loop's next turn until its end.
   s.Clessidra(true);
   s.Clessidra(true);
-  QCoreApplication::processEvents();
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
   s.Clessidra(false);
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  QCoreApplication::processEvents();
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   s.ScriviAppunti("0001\tRAI\xE8\r0002");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("0001\tRAI\xC3\xA8\r0002"));
