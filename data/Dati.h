@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Record.h"
+#include "data/RecordSDX.h"
 
 namespace quorvin {
 
@@ -75,6 +76,12 @@ struct Dati {
 
   // The favourites window's working copy.
   FinestraPreferitiDati Preferiti;
+
+  // Staging list: records 1..NumRecordSDX are valid; the readers replace it whole.
+  std::vector<DatiSDX> RecordSDX = std::vector<DatiSDX>(MaxRecordSDX + 1);
+  std::int32_t NumRecordSDX = 0;
+  std::int16_t NumRigheSDX = 0;
+  std::string NomeSatelliteSDX;
 
   // The folder of the program: settings files are read and written here.
   std::string CartellaProgramma;

@@ -131,6 +131,21 @@ std::string TestoNumero(long long v) { return " " + std::to_string(v); }
 
 }  // namespace
 
+void PerOgniSezioneCanali(std::string_view immagine, const std::function<void(const SezioneCanali&)>& f) {
+  if (immagine.size() != DimensioneImmagine) return;
+  PerOgniSezione(reinterpret_cast<const Byte*>(immagine.data()), [&](const Byte* blocco, const Sezione& s) {
+    if (s.tipo == Tipo::TCS) {
+      const std::size_t record = s.dati > UltimoRecordCanale
+                                     ? 0
+                                     : std::min(s.dim / RecordCanale::Dimensione,
+                                                (UltimoRecordCanale - s.dati) / RecordCanale::Dimensione + 1);
+      f(SezioneCanali{true, blocco, s.dati, record});
+    } else if (s.tipo == Tipo::TPT) {
+      f(SezioneCanali{false, blocco, s.dati, static_cast<std::size_t>(NumeroTPT(s.dim))});
+    }
+  });
+}
+
 bool TrovaPreferiti(const Byte* blocco, std::size_t P, std::size_t dimensione, PosizionePreferiti& pos) {
   static constexpr std::string_view nome = "config.pre";
   const std::size_t inizio = P + DimensioneTestataSezione;

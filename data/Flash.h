@@ -4,6 +4,7 @@
 // records), "TPT" (12-byte transponder records), "Support" (holds the "config.pre" favourites).
 // The loader and the writer work on the image's bytes in memory.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,18 @@ struct PosizionePreferiti {
 // False when the name is not inside the section's data, when L would be 0 or less, or when the
 // data would leave the block: then the favourites are neither read nor written.
 bool TrovaPreferiti(const Byte* blocco, std::size_t P, std::size_t dimensione, PosizionePreferiti& pos);
+
+// The loader's walk over an image's TCS and TPT sections, for readers of another image: each in
+// table order, with the block it lies in, the offset of its first record and how many records
+// the loader reads of it (channel records up to the block's last readable offset; transponder
+// records at most 254, a record that would leave the block reads as zeros).
+struct SezioneCanali {
+  bool TCS = false;  // else TPT
+  const Byte* Blocco = nullptr;
+  std::size_t Dati = 0;
+  std::size_t Record = 0;
+};
+void PerOgniSezioneCanali(std::string_view immagine, const std::function<void(const SezioneCanali&)>& f);
 
 struct EsitoCaricaFlash {
   // Messages to show, in order: the notices of transponders that found no free slot

@@ -245,6 +245,12 @@ void CopiaTCSTPT::CollegaEventi() {
   Fine.Click = [this] { Fine_Click(); };
   Azzera.Click = [this] { Azzera_Click(); };
   Griglia.MouseDown = [this](int pulsante, int shift) { Griglia_MouseDown(pulsante, shift); };
+  Griglia.LeaveCell = [this] { Griglia_LeaveCell(); };
+  Griglia.Scroll = [this] { Griglia_Scroll(); };
+  Text4.KeyPress = [this](int& k) { Text4_KeyPress(k); };
+  Text4.KeyDown = [this](int& k, int shift) { Text4_KeyDown(k, shift); };
+  Combo1.KeyPress = [this](int& k) { Combo1_KeyPress(k); };
+  Combo1.KeyDown = [this](int& k, int shift) { Combo1_KeyDown(k, shift); };
   VisualizzaCanali.Click = [this] { VisualizzaCanali_Click(); };
   VisualizzaTransponder.Click = [this] { VisualizzaTransponder_Click(); };
   VisualizzaPreferiti.Click = [this] { VisualizzaPreferiti_Click(); };
@@ -282,6 +288,7 @@ void CopiaTCSTPT::CollegaEventi() {
   Picture1.Click = [this] { Picture1_Click(); };
   Frame2.DblClick = [this] { Frame2_DblClick(); };
   NomeOutput.Click = [this] { NomeOutput_Click(); };
+  CollegaUtilita();
 }
 
 void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,

@@ -15,6 +15,8 @@
 #include "platform/Menu.h"
 #include "platform/Servizi.h"
 #include "platform/TreeView.h"
+#include "tools/CanaliDoppi.h"
+#include "tools/Effetti.h"
 
 namespace quorvin {
 
@@ -283,6 +285,13 @@ class CopiaTCSTPT {
 
   // ---- Toolbar -----------------------------------------------------------------------------
   void Toolbar1_ButtonClick(const std::string& key);
+  // The toolbar's own commands (BarraStrumenti.cpp).
+  bool SelezioneCanali(std::int16_t& Inizio, std::int16_t& Fino);
+  bool CopiaDaBarra();
+  void TagliaDaBarra();
+  void EliminaDaBarra();
+  void IncollaDaBarra();
+  void CanaliXTransponder();
 
   // ---- Grid presses (GrigliaMouse.cpp): one dispatch by button, row and column ------------
   void Griglia_MouseDown(int Button, int Shift);
@@ -295,6 +304,18 @@ class CopiaTCSTPT {
   void OrdinaPerColonna(int Button);       // header row, or another button
   // Hides both in-place editors and drops their text: called whenever the rows under them move.
   void NascondiEditori();
+
+  // ---- In-place editors and their commits (Editori.cpp, CommitCanale.cpp) -------------------
+  void Text4_KeyPress(int& KeyAscii);
+  void Text4_KeyDown(int& KeyCode, int Shift);
+  void Combo1_KeyPress(int& KeyAscii);
+  void Combo1_KeyDown(int& KeyCode, int Shift);
+  void Griglia_LeaveCell();
+  void Griglia_Scroll();
+  // Store the grid's current row into its slot (taken from column 0); a row that cannot be
+  // stored is refused with a message and the slot stays as it was.
+  void ModificaCanale();
+  void ModificaTransponder();
 
   // ---- Slot order of the grid (SelezioneOrdinamento.cpp) ------------------------------------
   // Whether row r of the grid shows slot r: a header sort can change it, a redraw of either
@@ -329,7 +350,50 @@ class CopiaTCSTPT {
   void FormatoFLASH_Click();
   void DaEsportato_Click();
 
+  // ---- Utilities and the download (Utilita*.cpp) ---------------------------------------------
+  // Fields of RiorganizzaLista and FinestraSDX.
+  Label Label17{"Canale di partenza per le RADIO"};
+  Label Label18{"Canale di partenza per i canali di SERVIZIO"};
+  Label Label19{"Mantieni numeri originali  fino al canale"};
+  TextBox Text5, Text6, Text7;
+  CheckBoxes Check4{{"Eliminare i canali vuoti", "Eliminare i canali di Servizio (APID=65535 e VPID=65535)"}};
+  ComboBox Combo3;
+  Label Label7{"Scarica"};
+  // What the duplicate check listed in ListaCanali, entry by entry, with each channel as it stood.
+  std::vector<VoceDoppio> VociDoppi;
+  // Bounds of a download (tests shorten the time).
+  LimitiScaricamento LimitiInternet;
+  // The import-options window on a downloaded file, wired in by the staging part; until then an
+  // accepted download only stores the file.
+  std::function<void(const std::string& file, const std::string& nomeSatellite)> VisualizzaSDXScaricato;
+
+  void CanaliDoppi_Click();
+  void ListaCanali_Click();
+  void Command1_Click();
+  void Command2_Click();
+  void Frame7_Click();
+  void ConvertiSR_Click();
+  void OrdinaPerBouquet_Click();
+  void RiportaAB_Click();
+  void InvertiSatelliti_Click();
+  void SpostaRadio_Click();
+  void ScaricaInternet_Click();
+  // Channels changed slots: the duplicate panel is hidden and emptied, the editors hidden.
+  void CanaliRinumerati();
+  // After every command: a duplicate panel whose listed slots no longer hold the listed
+  // channels (an insert, a delete, an import, another image, a cleared list), or whose grid a
+  // header sort has put out of slot order, is hidden and emptied; the slots it blanked itself
+  // keep it.
+  void AllineaPannelloDoppi();
+
  private:
+  void CollegaUtilita();
+  // Draws the view a utility asks for with its marks, title and trees; hides the duplicate
+  // panel and the editors when channels moved.
+  void ApplicaEffetti(const Effetti& e);
+  bool BlancaVoce(int indice);
+  void CanaliBlanchiti();
+
   void CostruisciMenu();
   void CostruisciToolbar();
   void ImpostaControlli();

@@ -61,6 +61,7 @@ void CopiaTCSTPT::DipingiBlocco(int rigaDa, int rigaA, Colore colore) {
 
 void CopiaTCSTPT::VisualizzaCan() {
   Esegui([this] {
+    NascondiEditori();
     Griglia.SetRows(1);
     Griglia.SetCols(ColonneVista);
     Frame1.SetVisible(false);
@@ -133,6 +134,7 @@ void CopiaTCSTPT::CanaleToGriglia(std::int16_t& Canale) {
 
 void CopiaTCSTPT::VisualizzaTran() {
   Esegui([this] {
+    NascondiEditori();
     CercaCanale.SetEnabled(false);
     Frame1.SetVisible(false);
     Frame2.SetVisible(false);
@@ -182,6 +184,7 @@ void CopiaTCSTPT::VisualizzaTran() {
 
 // Both view switches end on the start screen the same way.
 void CopiaTCSTPT::SpegniVista() {
+  NascondiEditori();
   VisualizzaCanali.SetChecked(false);
   VisualizzaTransponder.SetChecked(false);
   Griglia.SetVisible(false);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Scaricamento.h"
+#include "platform/MenuPopup.h"
 #include "platform/Stampante.h"
 
 namespace quorvin {
@@ -58,10 +60,19 @@ class Servizi {
   // The title of a box whose title is empty.
   virtual const std::string& TitoloApplicazione() const = 0;
 
+  // ---- Download ------------------------------------------------------------------------------
+  // The internet transfer client (platform/Scaricamento.h).
+  virtual Scaricamento& Inet1() = 0;
+
   // ---- Printing ----
   // Starts a job on the system's default printer: nullptr when there is none. The printer
   // belongs to the services and stays valid until the next call.
   virtual Stampante* ApriStampante() = 0;
+
+  // ---- Popup menu ---------------------------------------------------------------------------
+  // Shows `menu` at the mouse pointer over the main window and waits: the id of the item the
+  // user chose, 0 when the menu was dismissed.
+  virtual std::uint32_t MostraMenuPopup(const MenuPopupDati& menu) = 0;
 };
 
 }  // namespace quorvin

@@ -13,6 +13,7 @@ const char* Nome(TipoDialogo t) {
     case TipoDialogo::InputBox: return "InputBox";
     case TipoDialogo::File: return "file dialog";
     case TipoDialogo::Attesa: return "wait step";
+    case TipoDialogo::MenuPopup: return "popup menu";
   }
   return "?";
 }
@@ -153,6 +154,28 @@ Stampante* ServiziFinti::ApriStampante() {
   stampante_ = std::make_unique<StampanteFinta>(formato_.first, formato_.second);
   if (guasto_ > 0) stampante_->FallisciAlPasso(guasto_);
   return stampante_.get();
+}
+
+// ---- Popup menu -----------------------------------------------------------------------------
+
+ServiziFinti& ServiziFinti::AttendiMenuPopup(std::uint32_t id) {
+  Voce v{TipoDialogo::MenuPopup, Risposta::OK, {}, std::nullopt, {}};
+  v.Id = id;
+  copione_.push_back(std::move(v));
+  return *this;
+}
+
+std::uint32_t ServiziFinti::MostraMenuPopup(const MenuPopupDati& menu) {
+  menu_mostrati_.push_back(menu);
+  const Voce v = Prossima(TipoDialogo::MenuPopup, "popup menu");
+  // Only an item without a submenu ends the menu.
+  if (v.Id == 0) return 0;
+  for (const auto& voce : menu.Voci) {
+    if (voce.Sottovoci.empty() && voce.Id == v.Id) return v.Id;
+    for (const auto& s : voce.Sottovoci)
+      if (s.Id == v.Id) return v.Id;
+  }
+  Fallisci("popup menu has no item " + std::to_string(v.Id) + " to choose");
 }
 
 }  // namespace quorvin

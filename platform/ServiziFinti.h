@@ -24,7 +24,7 @@ struct ErroreCopione {
   std::string Messaggio;
 };
 
-enum class TipoDialogo : std::uint8_t { MsgBox, InputBox, File, Attesa };
+enum class TipoDialogo : std::uint8_t { MsgBox, InputBox, File, Attesa, MenuPopup };
 
 // One thing shown to the user, as recorded.
 struct Mostrato {
@@ -101,6 +101,7 @@ class ServiziFinti : public Servizi {
     std::string Testo;                // answer for input boxes and files
     std::optional<std::string> Atteso;
     std::function<void()> Azione;
+    std::uint32_t Id = 0;  // the popup's answer
   };
   Voce Prossima(TipoDialogo tipo, const std::string& descrizione);
   [[noreturn]] void Fallisci(std::string messaggio);
@@ -121,6 +122,23 @@ class ServiziFinti : public Servizi {
   std::pair<double, double> formato_{203.0, 290.0};
   int stampanti_aperte_ = 0;
   int guasto_ = 0;
+
+  // ---- Download ------------------------------------------------------------------------------
+ public:
+  // Scripted downloads; Verifica() of the double is the test's to read.
+  ScaricamentoFinto Scaricamenti;
+  Scaricamento& Inet1() override { return Scaricamenti; }
+
+  // ---- Popup menu ---------------------------------------------------------------------------
+ public:
+  // The user chooses the item `id` of the next popup (0: dismisses it).
+  ServiziFinti& AttendiMenuPopup(std::uint32_t id);
+  // Every popup shown, in order.
+  const std::vector<MenuPopupDati>& MenuMostrati() const { return menu_mostrati_; }
+  std::uint32_t MostraMenuPopup(const MenuPopupDati& menu) override;
+
+ private:
+  std::vector<MenuPopupDati> menu_mostrati_;
 };
 
 }  // namespace quorvin

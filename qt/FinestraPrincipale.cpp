@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -157,6 +158,8 @@ void FinestraPrincipale::CostruisciArea() {
     pulsante(f.Command6, g);
   });
   NuovoFrame(f.FinestraSDX, area_, [&f, pulsante](QGroupBox* g) {
+    LegaLabel(*new QLabel(g), f.Label7);
+    LegaComboBox(*new QComboBox(g), f.Combo3);
     pulsante(f.Scarica, g);
     pulsante(f.Annulla3, g);
   });
@@ -167,6 +170,9 @@ void FinestraPrincipale::CostruisciArea() {
     pulsante(f.Command4, g);
   });
   NuovoFrame(f.RiorganizzaLista, area_, [&f, pulsante](QGroupBox* g) {
+    for (Label* l : {&f.Label17, &f.Label18, &f.Label19}) LegaLabel(*new QLabel(g), *l);
+    for (TextBox* t : {&f.Text5, &f.Text6, &f.Text7}) LegaTextBox(*new QLineEdit(g), *t);
+    for (int i = 0; i < f.Check4.Count(); ++i) LegaCasella(*new QCheckBox(g), f.Check4[i]);
     pulsante(f.Continua, g);
     pulsante(f.Annulla2, g);
   });

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QMenu>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 
+#include "qt/ScaricamentoQt.h"
 #include "qt/StampanteQt.h"
 #include "qt/Testo1252.h"
 
@@ -134,6 +137,57 @@ Stampante* ServiziQt::ApriStampante() {
   if (!StampanteQt::StampantePredefinita()) return nullptr;
   stampante_ = std::make_unique<StampanteQt>();
   return stampante_.get();
+}
+
+// ---- Download --------------------------------------------------------------------------------
+
+Scaricamento& ServiziQt::Inet1() {
+  if (!inet_) inet_ = std::make_unique<ScaricamentoQt>();
+  return *inet_;
+}
+
+// ---- Popup menu -----------------------------------------------------------------------------
+
+namespace {
+
+// An "&" would make the next character an accelerator.
+QString CaptionMenu(const std::string& testo) {
+  QString s = DaWindows1252(testo);
+  s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return s;
+}
+
+void RiempiMenu(QMenu& menu, const std::vector<VoceMenuPopup>& voci) {
+  QAction* evidenziata = nullptr;
+  for (const auto& v : voci) {
+    QAction* a = nullptr;
+    if (v.Sottovoci.empty()) {
+      a = menu.addAction(CaptionMenu(v.Caption));
+      a->setData(static_cast<qulonglong>(v.Id));
+    } else {
+      QMenu* sotto = menu.addMenu(CaptionMenu(v.Caption));
+      RiempiMenu(*sotto, v.Sottovoci);
+      a = sotto->menuAction();
+    }
+    if ((v.Stato & StatoEvidenziato) != 0 && !evidenziata) evidenziata = a;
+  }
+  if (evidenziata) {
+    QFont f = menu.font();
+    f.setBold(true);
+    evidenziata->setFont(f);
+    menu.setActiveAction(evidenziata);
+  }
+}
+
+}  // namespace
+
+std::uint32_t ServiziQt::MostraMenuPopup(const MenuPopupDati& dati) {
+  QMenu menu(finestra_.data());
+  RiempiMenu(menu, dati.Voci);
+  // A submenu's own action carries no id: choosing it returns nothing.
+  const QAction* scelta = menu.exec(QCursor::pos());
+  if (!scelta || !scelta->data().isValid()) return 0;
+  return static_cast<std::uint32_t>(scelta->data().toULongLong());
 }
 
 }  // namespace quorvin

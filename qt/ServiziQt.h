@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+#include <memory>
+
 #include "platform/Servizi.h"
 
 namespace quorvin {
@@ -41,7 +43,19 @@ class ServiziQt : public Servizi {
   QPointer<QWidget> finestra_;
   bool clessidra_ = false;
   bool terminazione_ = false;
+
+  // ---- Download ------------------------------------------------------------------------------
+ public:
+  Scaricamento& Inet1() override;
+
+ private:
+  std::unique_ptr<Scaricamento> inet_;
   std::unique_ptr<Stampante> stampante_;
+
+  // ---- Popup menu ---------------------------------------------------------------------------
+ public:
+  // A QMenu at the pointer; captions are plain text ("&" shows as itself).
+  std::uint32_t MostraMenuPopup(const MenuPopupDati& menu) override;
 };
 
 }  // namespace quorvin

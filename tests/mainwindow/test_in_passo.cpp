@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "BancoFinestra.h"
 #include "data/Flash.h"
 #include "data/Numeri.h"
@@ -217,6 +219,37 @@ const Caso Casi[] = {
        t.form.FormatoTesto.Scegli();
      }},
     {"VistaTransponder", [](ConPreferiti& t) { t.form.Toolbar1.Premi("TRANSPONDERS"); }},
+    {"OrdinaPerBouquet",
+     [](ConPreferiti& t) {
+       // The channels of transponder 1 go last: every later channel moves up.
+       t.dati->Transponder[1].CodiceBouquet = "\xFF\xFF";
+       const std::string prima = t.dati->BloccoPreferiti;
+       t.servizi.AttendiInputBox("1");
+       t.form.OrdinaPerBouquet.Scegli();
+       EXPECT_NE(t.dati->BloccoPreferiti, prima);
+     }},
+    {"RaggruppaRadioECompatta",
+     [](ConPreferiti& t) {
+       t.servizi.AttendiPasso([&t] {
+         t.form.Text5.TestoUtente("3500");
+         t.form.Check4[0].Commuta();
+         t.form.Check4[1].Commuta();
+         t.form.Continua.Clic();
+       });
+       const std::string prima = t.dati->BloccoPreferiti;
+       t.form.SpostaRadio.Scegli();
+       EXPECT_NE(t.dati->BloccoPreferiti, prima);
+     }},
+    {"EliminaTuttiIDoppi",
+     [](ConPreferiti& t) {
+       for (int k : {1, 2, 3}) t.dati->Canali[static_cast<std::size_t>(300 + k)] = t.dati->Canali[static_cast<std::size_t>(k)];
+       t.servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK).AttendiMsgBox(Risposta::Si);
+       t.form.CanaliDoppi.Scegli();
+       t.form.Command2.Clic();
+     }},
+    {"InvertiSatelliti", [](ConPreferiti& t) { t.form.InvertiSatelliti.Scegli(); }, true},
+    {"RiportaAB", [](ConPreferiti& t) { t.form.RiportaAB.Scegli(); }, true},
+    {"ConvertiSR", [](ConPreferiti& t) { t.form.ConvertiSR.Scegli(); }, true},
     {"NascostaEMostrata",
      [](ConPreferiti& t) {
        t.form.VisualizzaPreferiti.Scegli();
@@ -287,8 +320,13 @@ TEST_F(ConPreferiti, UnaFacciaAggiuntaSegueOgniComandoUnaVoltaAllaFine) {
   form.TogliFacciaInPasso("prova");
   form.Toolbar1.Premi("TRANSPONDERS");
   EXPECT_EQ(viste.size(), 2u);
-  ASSERT_EQ(form.FacceInPasso.size(), 1u);  // the favourites window's stays
-  EXPECT_EQ(form.FacceInPasso[0].Nome, "ListePreferiti");
+  // The favourites window's stays (beside the faces the window keeps for itself).
+  const auto nome = [&](const char* n) {
+    return std::count_if(form.FacceInPasso.begin(), form.FacceInPasso.end(),
+                         [n](const CopiaTCSTPT::FacciaInPasso& f) { return f.Nome == n; });
+  };
+  EXPECT_EQ(nome("ListePreferiti"), 1);
+  EXPECT_EQ(nome("prova"), 0);
 }
 
 }  // namespace

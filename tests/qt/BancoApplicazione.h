@@ -19,6 +19,7 @@ class ServiziScritti : public ServiziQt {
  public:
   ServiziScritti() : ServiziQt("Quorvin") {}
   std::deque<std::string> File;
+  std::deque<Risposta> Risposte;  // answers of the message boxes; OK once they run out
   std::vector<std::string> Messaggi;
 
   std::string ScegliFile(const RichiestaFile&) override {
@@ -32,7 +33,10 @@ class ServiziScritti : public ServiziQt {
   }
   Risposta MsgBox(const std::string& testo, Pulsanti, const std::string&) override {
     Messaggi.push_back(testo);
-    return Risposta::OK;
+    if (Risposte.empty()) return Risposta::OK;
+    const Risposta r = Risposte.front();
+    Risposte.pop_front();
+    return r;
   }
 };
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "AppTest.h"
+#include "BancoApplicazione.h"
 #include "data/Flash.h"
 #include "qt/Applicazione.h"
 #include "qt/ModelloGriglia.h"
@@ -25,53 +26,8 @@
 namespace quorvin {
 namespace {
 
-// Qt services whose file dialogs and message boxes answer from a script.
-class ServiziCopione : public ServiziQt {
- public:
-  ServiziCopione() : ServiziQt("Quorvin") {}
-  std::deque<std::string> File;
-  std::deque<Risposta> Risposte;
-  std::vector<std::string> Messaggi;
-
-  std::string ScegliFile(const RichiestaFile&) override {
-    if (File.empty()) ADD_FAILURE() << "file dialog not scripted";
-    if (File.empty()) return "";
-    std::string f = File.front();
-    File.pop_front();
-    return f;
-  }
-  Risposta MsgBox(const std::string& testo, Pulsanti, const std::string&) override {
-    Messaggi.push_back(testo);
-    if (Risposte.empty()) return Risposta::OK;
-    const Risposta r = Risposte.front();
-    Risposte.pop_front();
-    return r;
-  }
-};
-
-class Finestra : public ::testing::Test {
+class Finestra : public BancoApplicazione {
  protected:
-  void SetUp() override {
-    AppTest();
-    for (const char* f : {"SR.INI", "Bouquets.txt"})
-      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
-    auto s = std::make_unique<ServiziCopione>();
-    servizi = s.get();
-    app = std::make_unique<Applicazione>(cartella.Percorso(), std::move(s));
-    ASSERT_TRUE(app->Avvia());
-    Elabora();
-  }
-  void TearDown() override {
-    app.reset();
-    Elabora();
-  }
-
-  void Apri(const std::string& file) {
-    servizi->File.push_back(file);
-    app->form().ApriFlashInput_Click();
-    Elabora();
-  }
-
   // Colour painted in the middle of a data cell, with the row scrolled to the top.
   QColor ColoreCella(int riga, int col) {
     VistaGriglia& v = app->finestra().Griglia();
@@ -82,10 +38,6 @@ class Finestra : public ::testing::Test {
     const QImage img = v.viewport()->grab().toImage();
     return img.pixelColor(r.left() + 3, r.center().y());
   }
-
-  CartellaProva cartella;
-  ServiziCopione* servizi = nullptr;
-  std::unique_ptr<Applicazione> app;
 };
 
 TEST_F(Finestra, StartsOnTheOptionScreen) {
@@ -209,7 +161,7 @@ TEST(FinestraErrori, AFaultyBouquetsFileShowsItsErrorsAndTheOkEndsTheProgram) {
   CartellaProva cartella;
   std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/SR.INI", cartella.File("SR.INI"));
   cartella.Scrivi("Bouquets.txt", "Sat Uno,13.0E,SAT=1\r\nPacchetto,11766\r\n");
-  Applicazione app(cartella.Percorso(), std::make_unique<ServiziCopione>());
+  Applicazione app(cartella.Percorso(), std::make_unique<ServiziScritti>());
   QStringList errori;
   // The start-up waits in the error frame: read it and press its OK from the event loop. Should
   // the frame never show, closing the window ends the wait, so the test cannot hang.

@@ -1,0 +1,73 @@
+// Storing an edited grid row back into its channel or transponder slot.
+#include "data/Modifica.h"
+#include "mainwindow/CopiaTCSTPT.h"
+
+namespace quorvin {
+
+namespace {
+
+TestiRiga TestiDellaRiga(const Grid& g, int r) {
+  TestiRiga t;
+  for (int c = 0; c < 11 && c < g.Cols(); ++c) t[static_cast<std::size_t>(c)] = g.TextMatrix(r, c);
+  return t;
+}
+
+Colore ColoreDi(ClasseRiga c) {
+  switch (c) {
+    case ClasseRiga::TV: return ColoriVista::TV;
+    case ClasseRiga::Radio: return ColoriVista::Radio;
+    case ClasseRiga::Servizio: return ColoriVista::Servizio;
+    case ClasseRiga::Inattiva: return ColoriVista::Inattivo;
+    case ClasseRiga::Vuota: break;
+  }
+  return ColoriVista::Vuoto;
+}
+
+// Columns 1..10 of row r get one background.
+void DipingiRiga(Grid& g, int r, Colore colore) {
+  g.SetRow(r);
+  g.SetCol(1);
+  g.SetColSel(10);
+  g.SetCellBackColor(colore);
+}
+
+}  // namespace
+
+void CopiaTCSTPT::ModificaCanale() {
+  const int r = Griglia.Row();
+  if (r < 1 || Griglia.Cols() < 11) return;
+  const EsitoCanale e = CanaleDaTesti(dati, TestiDellaRiga(Griglia, r));
+  if (!e.Errore.empty()) {
+    servizi.MsgBox(e.Errore);
+    return;
+  }
+  RecordCanale& slot = dati.Canali[static_cast<std::size_t>(e.Canale)];
+  if (e.Svuota) {
+    slot.Svuota();
+    for (int c = 1; c <= 10; ++c) Griglia.SetTextMatrix(r, c, "");
+    DipingiRiga(Griglia, r, ColoriVista::Vuoto);
+    Griglia.SetCol(10);
+    return;
+  }
+  slot = e.Record;
+  DipingiRiga(Griglia, r, ColoreDi(e.Classe));
+  Griglia.SetCol(10);
+}
+
+void CopiaTCSTPT::ModificaTransponder() {
+  const int r = Griglia.Row();
+  const int c = Griglia.Col();
+  if (r < 1 || Griglia.Cols() < 11) return;
+  const EsitoTransponder e = TransponderDaTesti(dati, TestiDellaRiga(Griglia, r));
+  if (!e.Testo22k.empty()) Griglia.SetTextMatrix(r, 8, e.Testo22k);
+  if (!e.Errore.empty()) {
+    servizi.MsgBox(e.Errore);
+    return;
+  }
+  ApplicaTransponder(dati, e);
+  Griglia.SetTextMatrix(r, 10, e.Bouquet);
+  DipingiRiga(Griglia, r, ColoriVista::TransponderUsato);
+  Griglia.SetCol(c);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,184 @@
+// The utilities' frames and panel on screen: the regrouping frame's fields reach the command,
+// the download frame offers its addresses, and the duplicate panel leaves once rows move.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "AppTest.h"
+#include "qt/Applicazione.h"
+#include "qt/FinestraPrincipale.h"
+#include "qt/ServiziQt.h"
+#include "qt/Testo1252.h"
+#include "support/CartellaProva.h"
+#include "tools/CanaliDoppi.h"
+#include "tools/Riordino.h"
+
+namespace quorvin {
+namespace {
+
+// Qt services whose boxes answer from a script.
+class ServiziRisposte : public ServiziQt {
+ public:
+  ServiziRisposte() : ServiziQt("Quorvin") {}
+  std::deque<std::string> File, Input;
+  std::deque<Risposta> Risposte;
+  std::vector<std::string> Messaggi;
+  std::string ScegliFile(const RichiestaFile&) override { return Prendi(File); }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override { return Prendi(Input); }
+  Risposta MsgBox(const std::string& testo, Pulsanti, const std::string&) override {
+    Messaggi.push_back(testo);
+    if (Risposte.empty()) return Risposta::OK;
+    const Risposta r = Risposte.front();
+    Risposte.pop_front();
+    return r;
+  }
+
+ private:
+  std::string Prendi(std::deque<std::string>& d) {
+    if (d.empty()) return {};
+    std::string s = d.front();
+    d.pop_front();
+    return s;
+  }
+};
+
+QGroupBox* Riquadro(QWidget& finestra, const char* titolo) {
+  for (QGroupBox* g : finestra.findChildren<QGroupBox*>())
+    if (g->title() == QString::fromLatin1(titolo)) return g;
+  return nullptr;
+}
+
+class UtilitaQt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppTest();
+    for (const char* f : {"SR.INI", "Bouquets.txt"})
+      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
+    auto s = std::make_unique<ServiziRisposte>();
+    servizi = s.get();
+    app = std::make_unique<Applicazione>(cartella.Percorso(), std::move(s));
+    ASSERT_TRUE(app->Avvia());
+    Elabora();
+    servizi->File.push_back(std::string(QUORVIN_DEMO) + "/demo-layout2.dat");
+    app->form().ApriFlashInput_Click();
+    Elabora();
+  }
+  void TearDown() override {
+    app.reset();
+    Elabora();
+  }
+  // Runs `azione` once the frame titled `titolo` is shown (the command waits meanwhile).
+  void QuandoVisibile(const char* titolo, std::function<void(QGroupBox&)> azione) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [this, timer, titolo, azione] {
+      QGroupBox* g = Riquadro(app->finestra(), titolo);
+      if (g == nullptr || !g->isVisible()) return;
+      timer->stop();
+      timer->deleteLater();
+      azione(*g);
+    });
+    timer->start();
+  }
+
+  CartellaProva cartella;
+  ServiziRisposte* servizi = nullptr;
+  std::unique_ptr<Applicazione> app;
+};
+
+TEST_F(UtilitaQt, IlFrameRiorganizzaMostraICampiELiPassaAlComando) {
+  bool visto = false;
+  QuandoVisibile("Riorganizza Lista", [&](QGroupBox& g) {
+    visto = true;
+    const auto testi = g.findChildren<QLineEdit*>();
+    const auto caselle = g.findChildren<QCheckBox*>();
+    EXPECT_EQ(testi.size(), 3);
+    EXPECT_EQ(caselle.size(), 2);
+    if (testi.size() != 3 || caselle.size() != 2) {
+      app->form().Annulla2_Click();
+      return;
+    }
+    for (QWidget* w : testi) EXPECT_TRUE(w->isVisible() && g.rect().contains(w->geometry()));
+    for (QWidget* w : caselle) EXPECT_TRUE(w->isVisible() && g.rect().contains(w->geometry()));
+    EXPECT_EQ(caselle[1]->text(), QStringLiteral("Eliminare i canali di Servizio (APID=65535 e VPID=65535)"));
+    // Radio to a block from 3000, services deleted: typed and ticked on screen.
+    QTest::keyClicks(testi[0], QStringLiteral("3000"));
+    caselle[1]->click();
+    for (QPushButton* b : g.findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("Continua")) b->click();
+  });
+  // Should the frame stay open (a refusal), the command is cancelled rather than left waiting.
+  QTimer salvagente;
+  salvagente.setSingleShot(true);
+  QObject::connect(&salvagente, &QTimer::timeout, [this] { app->form().Annulla2_Click(); });
+  salvagente.start(5000);
+  app->form().SpostaRadio_Click();
+  Elabora();
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(servizi->Messaggi, std::vector<std::string>{});
+  EXPECT_FALSE(Riquadro(app->finestra(), "Riorganizza Lista")->isVisible());
+  const Dati& d = app->dati();
+  int rimasti = 0, radioNelBlocco = 0;
+  for (int k = 1; k <= SlotCanali; ++k) {
+    const RecordCanale& c = d.Canali[static_cast<std::size_t>(k)];
+    if (!c.Vuoto() && c.VPID() == 65535 && c.APID() == 65535) ++rimasti;
+    if (k >= 3000 && !c.Vuoto()) ++radioNelBlocco;
+  }
+  EXPECT_EQ(rimasti, 0);
+  EXPECT_GT(radioNelBlocco, 0);
+  EXPECT_EQ(app->form().Text5.Text(), "3000");
+}
+
+TEST_F(UtilitaQt, IlPannelloDeiDoppiSeNeVaQuandoLOrdineCambia) {
+  // Two copies of channel 1 further down.
+  app->dati().Canali[3990] = app->dati().Canali[1];
+  app->dati().Canali[3991] = app->dati().Canali[1];
+  servizi->Risposte.push_back(Risposta::No);
+  app->form().CanaliDoppi_Click();
+  Elabora();
+  QGroupBox* pannello = Riquadro(app->finestra(), "Elenco Canali Doppi");
+  ASSERT_NE(pannello, nullptr);
+  ASSERT_TRUE(pannello->isVisible());
+  QListWidget* lista = pannello->findChild<QListWidget*>();
+  ASSERT_NE(lista, nullptr);
+  ASSERT_GE(lista->count(), 2);
+  EXPECT_TRUE(lista->item(lista->count() - 1)->text().startsWith(QStringLiteral("3991 ")));
+
+  servizi->Input.push_back("1");
+  app->form().OrdinaPerBouquet_Click();
+  Elabora();
+  EXPECT_FALSE(pannello->isVisible());
+  EXPECT_EQ(lista->count(), 0);
+}
+
+TEST_F(UtilitaQt, IlFrameDelloScaricamentoOffreGliIndirizzi) {
+  cartella.Scrivi("SDX.INI", "http://uno.example/a.sdx\r\nhttp://due.example/b.sdx\r\n");
+  bool visto = false;
+  QuandoVisibile("File SDX da scaricare", [&](QGroupBox& g) {
+    visto = true;
+    QComboBox* combo = g.findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isVisible() && combo->isEditable());
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("http://due.example/b.sdx"));
+    for (QPushButton* b : g.findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("Annulla")) b->click();
+  });
+  app->form().ScaricaInternet_Click();
+  Elabora();
+  EXPECT_TRUE(visto);
+  EXPECT_FALSE(Riquadro(app->finestra(), "File SDX da scaricare")->isVisible());
+}
+
+}  // namespace
+}  // namespace quorvin
