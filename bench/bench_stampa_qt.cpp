@@ -67,7 +67,7 @@ void NelDoppio(benchmark::State& state) {
   for (auto _ : state) {
     StampanteFinta p;
     Stampa(static_cast<Lavoro>(state.range(0)), p);
-    benchmark::DoNotOptimize(p.Operazioni().size());
+    benchmark::DoNotOptimize(p.Testi().size());
   }
 }
 BENCHMARK(NelDoppio)->Arg(Tabella)->Arg(Nomi)->Arg(SDX)->Unit(benchmark::kMillisecond);

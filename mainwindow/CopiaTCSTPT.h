@@ -402,7 +402,6 @@ class CopiaTCSTPT {
   // Once the outermost handler's body is done, the faces are brought in step (FacceInPasso),
   // then a close asked for meanwhile ends the program.
   void Esegui(const std::function<void()>& corpo, const std::function<void(const std::string&)>& errore = {});
-  void ChiediChiusura();
   // The road at depth 0: the working copy of the favourites, then FacceInPasso.
   void MettiInPasso();
   void PreferitiDalBlocco();

@@ -15,8 +15,9 @@ std::string Numero(double v) {
 }  // namespace
 
 StampanteFinta::StampanteFinta(double larghezza, double altezza) : larghezza_(larghezza), altezza_(altezza) {
-  operazioni_.reserve(4096);
-  testi_.reserve(4096);
+  // A full list's job without regrowing.
+  operazioni_.reserve(16384);
+  testi_.reserve(8192);
 }
 
 void StampanteFinta::Registra(Passo passo) {

@@ -29,11 +29,14 @@ void AggiungiFisso(std::string& riga, std::string_view t, int w) {
   if (t.size() < n) riga.append(n - t.size(), ' ');
 }
 
-// Right-aligned in `w` characters; a longer text keeps its last `w`.
-std::string ADestra(std::string_view t, int w) {
+// Appends `t` right-aligned in `w` characters; a longer text keeps its last `w`.
+void AggiungiADestra(std::string& riga, std::string_view t, int w) {
   const auto n = static_cast<std::size_t>(std::max(w, 0));
-  if (t.size() >= n) return std::string(t.substr(t.size() - n));
-  return std::string(n - t.size(), ' ').append(t);
+  if (t.size() >= n) {
+    riga.append(t, t.size() - n, n);
+  } else {
+    riga.append(n - t.size(), ' ').append(t);
+  }
 }
 
 // A frame taller than the page is drawn down to the page's end.
@@ -189,7 +192,7 @@ void StampaListaSDX(Grid& g, int ultimaRiga, Stampante& p) {
       p.SetFontSize(punti);
     }
   }
-  std::string intestazione;
+  std::string intestazione, riga;
   int contatore = 0;
   for (int r = 0; r <= ultimaRiga; ++r) {
     if (RigaVuota(g, r)) continue;
@@ -200,12 +203,12 @@ void StampaListaSDX(Grid& g, int ultimaRiga, Stampante& p) {
       p.Print("", true);
       contatore = 2;
     }
-    std::string riga;
+    riga.clear();
     for (int c = 0; c < g.Cols(); ++c) {
       const std::string_view t = g.TextMatrix(r, c);
       const int w = W[static_cast<std::size_t>(c)];
-      if (r == 0) intestazione += ADestra(t, w);
-      riga += ADestra(t, w - 1);
+      if (r == 0) AggiungiADestra(intestazione, t, w);
+      AggiungiADestra(riga, t, w - 1);
       riga += ' ';
     }
     p.Print(riga, false);
