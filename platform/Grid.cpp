@@ -164,6 +164,8 @@ bool Grid::CelleRiga::ImpostaTesto(std::size_t c, std::string_view testo, std::s
   if (celle_.size() <= c) {
     if (testo.empty()) return false;
     celle_.resize(colonne, Cella{celle_.empty() ? 0 : celle_.back().Fine, NessunColore});
+    // Cells hold a few characters each: a row filled cell by cell grows its buffer once or never.
+    testo_.reserve(std::max(testo_.size() + testo.size(), colonne * CaratteriPerCella));
   }
   const std::uint32_t inizio = c == 0 ? 0 : celle_[c - 1].Fine;
   const std::uint32_t vecchia = celle_[c].Fine - inizio;

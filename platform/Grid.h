@@ -218,6 +218,7 @@ class Grid : public Controllo {
     void Tronca(std::size_t colonne);
 
    private:
+    static constexpr std::size_t CaratteriPerCella = 6;
     struct Cella {
       std::uint32_t Fine;
       Colore Sfondo;
