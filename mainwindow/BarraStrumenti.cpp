@@ -43,6 +43,26 @@ void CopiaTCSTPT::Toolbar1_ButtonClick(const std::string& key) {
       StampaGriglia_Click();
     } else if (key == "Internet") {
       ScaricaInternet_Click();
+    } else if (key == "Apri SDX") {
+      if (!ApriFlashInput.Checked()) {
+        servizi.MsgBox(MessaggioCaricarePrima);
+      } else if (!VisualizzaCanali.Checked()) {
+        servizi.MsgBox(VistaCanaliNecessaria);
+      } else {
+        SDX_Click();
+      }
+    } else if (key == "Copy SDX") {
+      if (!VisualizzaCanali.Checked()) {
+        servizi.MsgBox(VistaCanaliNecessaria);
+      } else if (GrigliaSDX.RowSel() == 0) {
+        servizi.MsgBox("Nessun canale SDX selezionato");
+      } else if (!GrigliaSDX.Visible()) {
+        servizi.MsgBox("Canali SDX non caricati");
+      } else {
+        CopiaDaSDX(std::min(GrigliaSDX.Row(), GrigliaSDX.RowSel()), std::max(GrigliaSDX.Row(), GrigliaSDX.RowSel()), false);
+      }
+    } else if (key == "Find SDX") {
+      RicercaSDX_Click();
     } else if (key == "Fine Programma") {
       ChiudiProgramma();
     }

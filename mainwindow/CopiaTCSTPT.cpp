@@ -118,6 +118,18 @@ void CopiaTCSTPT::ImpostaControlli() {
   Dentro(Frame10, 3120, 300, 2655, 1695);
   Dentro(Command3, 1440, 3675, 1215, 375);
   Dentro(Command4, 3360, 3675, 1215, 375);
+  // Frame8's choices, and the commands that stage a second image or replace the list by a
+  // receiver's file.
+  Dentro(Option2[0], 240, 300, 2295, 285);
+  Dentro(Option2[1], 240, 630, 2295, 285);
+  Dentro(Label1, 240, 1110, 495, 255);
+  Dentro(Combo2, 840, 1080, 1695, 315);
+  OpzioniInColonna(Option3, 240, 300, 2175);
+  for (int i = 0; CheckBoxes* c : {&Check8, &Check7, &Check6, &Check5}) Dentro((*c)[0], 240, 2040 + 330 * i++, 5535, 285);
+  Option2.Click = [this](int) { Option2_Click(); };
+  CaricaAggiuntiva.Click = [this] { CaricaAggiuntiva_Click(); };
+  Hundy.Click = [this] { Hundy_Click(); };
+  Digiquest.Click = [this] { Digiquest_Click(); };
   Dentro(RiorganizzaLista, 1440, 1440, 4815, 3015);
   Dentro(Continua, 840, 2460, 1215, 375);
   Dentro(Annulla2, 2760, 2460, 1215, 375);
@@ -289,6 +301,14 @@ void CopiaTCSTPT::CollegaEventi() {
   Frame2.DblClick = [this] { Frame2_DblClick(); };
   NomeOutput.Click = [this] { NomeOutput_Click(); };
   CollegaUtilita();
+
+  // SatcoDX import and the staging grid.
+  SDX.Click = [this] { SDX_Click(); };
+  VisualizzaSDXScaricato = [this](const std::string& file, const std::string&) { ImportaSDXDaFile(file); };
+  ImportaTuttoSDX.Click = [this] { ImportaTuttoSDX_Click(); };
+  RicercaSDX.Click = [this] { RicercaSDX_Click(); };
+  GrigliaSDX.MouseDown = [this](int pulsante, int shift) { GrigliaSDX_MouseDown(pulsante, shift); };
+  GrigliaSDX.SetShiftEstendeRighe(true);
 }
 
 void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,

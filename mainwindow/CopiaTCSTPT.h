@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Dati.h"
@@ -20,12 +22,20 @@
 
 namespace quorvin {
 
+class quib_frm1;
+class FacciaModale;
+
 // The window itself: Caption is its title, Visible whether it is shown, Width and Height its
 // inner size in twips. While a frame waits as a dialog, DialogoAttivo() names that frame: the
 // face then disables every control of the window but that frame and its contents.
 class ModelloFinestra : public Label {
  public:
   const Frame* DialogoAttivo() const { return dialogo_; }
+  // Named while a form of its own waits modally over the window: no frame of it stays enabled.
+  static const Frame& FormModale() {
+    static const Frame nessuno;
+    return nessuno;
+  }
   void SetDialogoAttivo(const Frame* f) {
     if (f == dialogo_) return;
     dialogo_ = f;
@@ -112,6 +122,27 @@ class CopiaTCSTPT {
   Frame Frame8{"Definizioni per la FLASH aggiuntiva"};
   Frame Frame9{"Quali Satelliti"}, Frame10{"Cosa importare"};
   CommandButton Command3{"Continua"}, Command4{"Annulla"};
+  // ---- Second image and receivers' channel files (ImportaFlashAggiuntiva.cpp, ImportaRicevitori.cpp)
+  // Frame9 and Frame10 of Frame8, and the boxes below them (each box an array of one).
+  OptionButtons Option2{{"Tutto", "Seleziona Satellite"}};
+  Label Label1{"SAT"};
+  ComboBox Combo2;
+  OptionButtons Option3{{"Solo TV", "Solo Radio", "Tutto"}};
+  CheckBoxes Check8{{"Mostra solo quelli non in lista canali"}};
+  CheckBoxes Check7{{"Mantieni numerazione originale"}};
+  CheckBoxes Check6{{"Elimina Canali VUOTI"}};
+  CheckBoxes Check5{{"Escudi Canali di SERVIZIO"}};
+  void CaricaAggiuntiva_Click();
+  // Asks through Frame8 and stages the channels of `immagine` (524,288 bytes).
+  void ImportaFlashAggiuntiva(const std::string& immagine);
+  void Option2_Click();
+  void Hundy_Click();
+  void Digiquest_Click();
+  // The staging grid after a second image was staged (menus, label, trees as for a SatcoDX list).
+  void MostraStagingAggiuntiva();
+  // A receiver's file replaces the list: staging grid, conversion into slots 1..n, channel view.
+  void VisualizzaImportato();
+  void ImportaRicevitore(bool hyundai);
   Frame RiorganizzaLista{"Riorganizza Lista"};
   CommandButton Continua{"Continua"}, Annulla2{"Annulla"};
   Frame Frame4{"Impotazione da SDX"};
@@ -363,8 +394,7 @@ class CopiaTCSTPT {
   std::vector<VoceDoppio> VociDoppi;
   // Bounds of a download (tests shorten the time).
   LimitiScaricamento LimitiInternet;
-  // The import-options window on a downloaded file, wired in by the staging part; until then an
-  // accepted download only stores the file.
+  // What follows an accepted download: the import-options window on the stored file.
   std::function<void(const std::string& file, const std::string& nomeSatellite)> VisualizzaSDXScaricato;
 
   void CanaliDoppi_Click();
@@ -393,6 +423,36 @@ class CopiaTCSTPT {
   void ApplicaEffetti(const Effetti& e);
   bool BlancaVoce(int indice);
   void CanaliBlanchiti();
+
+ public:
+  // ---- SatcoDX import and copies from the staging grid (ImportaSDX.cpp, CopiaSDX.cpp) -------
+  // Pumps events with the rest of the window disabled (`dialogo` alone stays usable) until
+  // `fatto` answers true; false when the window is being closed or the program ends meanwhile,
+  // which counts as cancelled.
+  bool AttendiCondizione(const Frame& dialogo, const std::function<bool()>& fatto);
+  // The face of the import-options window, made when it is shown and dropped before the form
+  // goes; wired in by the Qt application (tests play the user in the wait steps instead).
+  std::function<std::unique_ptr<FacciaModale>(quib_frm1&)> FacciaImportaSDX;
+  // The options window while "Carica File (.sdx)" waits for it, else null.
+  quib_frm1* FinestraImportaSDX() { return importa_sdx_; }
+  // The file dialog's file name: the file last chosen, for the window it was chosen for.
+  std::string NomeFileDialogo;
+  void SDX_Click();
+  // The import-options window over a SatcoDX file on disk (chosen, or just downloaded), and the
+  // staging table taken over from a complete read.
+  void ImportaSDXDaFile(const std::string& percorso);
+  void ImportaTuttoSDX_Click();
+  void RicercaSDX_Click();
+  // Staging rows Inizio..Fine into consecutive channel slots, asked through Frame4.
+  void CopiaDaSDX(int Inizio, int Fine, bool Azzera);
+  void GrigliaSDX_MouseDown(int Button, int Shift);
+  // Staged rows into channel slots (record from column 0 of each staging row), with the channel
+  // grid's rows drawn and one notice for the whole run.
+  void ConvertiRigheSDX(const std::vector<std::pair<int, int>>& righeSlot);
+
+ private:
+  void InserisciDaSDX(int riga);
+  quib_frm1* importa_sdx_ = nullptr;
 
   void CostruisciMenu();
   void CostruisciToolbar();

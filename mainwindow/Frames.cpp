@@ -31,28 +31,23 @@ class InAttesa {
 
 }  // namespace
 
-int CopiaTCSTPT::AttendiFrame(const Frame& frame) {
-  InAttesa attesa(Finestra, frame, attese_);
-  SceltaFrame = 0;
-  while (SceltaFrame == 0) {
-    if (chiusura_richiesta_ || servizi.TerminazioneRichiesta()) {
-      SceltaFrame = 2;
-      break;
-    }
+bool CopiaTCSTPT::AttendiCondizione(const Frame& dialogo, const std::function<bool()>& fatto) {
+  InAttesa attesa(Finestra, dialogo, attese_);
+  while (!fatto()) {
+    if (chiusura_richiesta_ || servizi.TerminazioneRichiesta()) return false;
     servizi.AttendiEvento();
   }
+  return true;
+}
+
+int CopiaTCSTPT::AttendiFrame(const Frame& frame) {
+  SceltaFrame = 0;
+  if (!AttendiCondizione(frame, [this] { return SceltaFrame != 0; })) SceltaFrame = 2;
   return SceltaFrame;
 }
 
 void CopiaTCSTPT::AttendiFlagUscita(const Frame& frame) {
-  InAttesa attesa(Finestra, frame, attese_);
-  while (!FlagUscita) {
-    if (chiusura_richiesta_ || servizi.TerminazioneRichiesta()) {
-      FlagUscita = true;
-      break;
-    }
-    servizi.AttendiEvento();
-  }
+  if (!AttendiCondizione(frame, [this] { return FlagUscita; })) FlagUscita = true;
 }
 
 // The buttons only store the answer: the waiting command checks the fields and hides its frame.

@@ -590,6 +590,10 @@ void Grid::PremiMouse(int riga, int col, int pulsante, int shift) {
     } else if (colFissa) {
       c = fisse_colonne_, cs = colonne_ - 1;
       valida = datiColonne;
+      if (shift_estende_righe_ && pulsante == PulsanteSinistro && (shift & ShiftMaiuscole) != 0 &&
+          riga_ >= fisse_righe_) {
+        r = riga_, c = col_;
+      }
     }
     if (valida) {
       if ((r != riga_ || c != col_) && LeaveCell) LeaveCell();

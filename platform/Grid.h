@@ -182,6 +182,9 @@ class Grid : public Controllo {
   // of any button selects the whole column on a fixed row and everything on the corner; other
   // presses leave the current cell; then MouseDown fires.
   void PremiMouse(int riga, int col, int pulsante, int shift = 0);
+  // With it on, a left press with Shift on a row header extends the selection from the current
+  // row to that row, all columns, and leaves the current cell where it is.
+  void SetShiftEstendeRighe(bool v) { shift_estende_righe_ = v; }
   void MuoviMouse(int riga, int col);
   // Arrow, page and home/end keys move the current cell after KeyDown, unless it swallowed
   // them; shift extends the selection.
@@ -260,6 +263,7 @@ class Grid : public Controllo {
   Riempimento riempimento_ = Riempimento::Singolo;
 
   int riga_ = 1, col_ = 1, riga_sel_ = 1, col_sel_ = 1;
+  bool shift_estende_righe_ = false;
   int top_ = 1, left_col_ = 1;
   int mouse_riga_ = 0, mouse_col_ = 0;
   int righe_pagina_ = 10;

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "qt/ControlliQt.h"
+#include "qt/FinestraImportaSDXQt.h"
 
 namespace quorvin {
 
@@ -20,9 +21,14 @@ Applicazione::Applicazione(const std::string& cartella, std::unique_ptr<ServiziQ
   // once the handler that showed it has returned.
   CreaAllaPrimaVisita(finestra_.get(), collegamenti_->Preferiti, [this] { finestraPreferiti(); });
   servizi_->ImpostaFinestra(finestra_.get());
+  // The import-options window gets its dialog for as long as the main window waits on it.
+  form_->FacciaImportaSDX = [this](quib_frm1& f) -> std::unique_ptr<FacciaModale> {
+    return std::make_unique<FinestraImportaSDXQt>(f, finestra_.get());
+  };
 }
 
 Applicazione::~Applicazione() {
+  form_->FacciaImportaSDX = {};
   servizi_->ImpostaFinestra(nullptr);
   finestra_preferiti_.reset();
   collegamenti_->Preferiti.ImpostaOsservatore({});

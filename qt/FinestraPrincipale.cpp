@@ -1,6 +1,7 @@
 #include "qt/FinestraPrincipale.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
@@ -164,8 +165,13 @@ void FinestraPrincipale::CostruisciArea() {
     pulsante(f.Annulla3, g);
   });
   NuovoFrame(f.Frame8, area_, [this, &f, pulsante](QGroupBox* g) {
-    NuovoFrame(f.Frame9, g);
-    NuovoFrame(f.Frame10, g);
+    QGroupBox* frame9 = NuovoFrame(f.Frame9, g);
+    for (int i = 0; i < f.Option2.Count(); ++i) LegaOpzione(*new QRadioButton(frame9), f.Option2[i]);
+    LegaLabel(*new QLabel(frame9), f.Label1);
+    LegaComboBox(*new QComboBox(frame9), f.Combo2);
+    QGroupBox* frame10 = NuovoFrame(f.Frame10, g);
+    for (int i = 0; i < f.Option3.Count(); ++i) LegaOpzione(*new QRadioButton(frame10), f.Option3[i]);
+    for (CheckBoxes* c : {&f.Check8, &f.Check7, &f.Check6, &f.Check5}) LegaCasella(*new QCheckBox(g), (*c)[0]);
     pulsante(f.Command3, g);
     pulsante(f.Command4, g);
   });

@@ -3,6 +3,7 @@
 // Without a file name the job goes to the system's default printer; with one it is written
 // as a PDF file (A4).
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QRawFont>
@@ -21,6 +22,8 @@ class StampanteQt : public Stampante {
   StampanteQt(const StampanteQt&) = delete;
   StampanteQt& operator=(const StampanteQt&) = delete;
 
+  // The printable area on the page, in points from the page's top-left corner.
+  QRectF AreaStampabile() const { return printer_.pageLayout().paintRect(QPageLayout::Point); }
   // Whether the system has a default printer to print on.
   static bool StampantePredefinita();
 

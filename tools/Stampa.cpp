@@ -13,6 +13,13 @@ namespace {
 
 std::string NumeroPagina(int pagina) { return "Pag.  " + std::to_string(pagina); }
 
+// The page number at `x`, or further left when a longer number would pass the page's edge.
+void StampaNumeroPagina(Stampante& p, int pagina, double x) {
+  const std::string testo = NumeroPagina(pagina);
+  p.SetCurrentX(std::min(x, p.LarghezzaPagina() - p.TextWidth(testo)));
+  p.Print(testo, true);
+}
+
 // Column widths of a layout from its titles: the name column 18, the others their title and
 // two, at least 9 except column 0.
 int Larghezza(std::string_view titolo, int c) {
@@ -63,8 +70,7 @@ struct Tabella {
     ++pagina;
     p.SetCurrentY(5);
     p.SetFontBold(true);
-    p.SetCurrentX(190);
-    p.Print(NumeroPagina(pagina), true);
+    StampaNumeroPagina(p, pagina, 190);
     p.Line(0, 10, 0, H);
     p.Line(204, 10, 204, H);
     p.Line(0, 10, 204, 10);
@@ -129,8 +135,7 @@ void StampaNomi(Grid& g, const Dati& d, int prima, int ultima, int righePerPagin
     ++pagina;
     p.SetCurrentY(5);
     p.SetFontBold(true);
-    p.SetCurrentX(178);
-    p.Print(NumeroPagina(pagina), true);
+    StampaNumeroPagina(p, pagina, 178);
     for (double x : {10, 70, 130, 190}) p.Line(x, 10, x, H);
     p.Line(10, 10, 190, 10);
     p.Line(10, 14, 190, 14);

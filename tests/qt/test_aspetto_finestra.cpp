@@ -2,6 +2,7 @@
 // it, and no text is cut at the window's font.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTimer>
 
 #include "BancoApplicazione.h"
 #include "qt/ControlliQt.h"
@@ -190,6 +192,59 @@ TEST_F(AspettoFinestra, TheErrorFrameHidesTheOptionPanels) {
                                   Faccia(finestra, QStringLiteral("Tipo Flash in scrittura")),
                                   Faccia(finestra, QStringLiteral("Definizione SR 22000"))});
   EXPECT_EQ(TestiTagliati(*errori), std::string());
+}
+
+// The second image's options frame, shown by its command and waiting: every choice is there,
+// no text is cut, no two controls overlap, and its buttons answer it.
+TEST_F(AspettoFinestra, TheSecondImageFrameShowsItsChoicesWhole) {
+  Apri(Demo());
+  CopiaTCSTPT& f = app->form();
+  QWidget& finestra = app->finestra();
+  servizi->File.push_back(Demo());
+  bool visto = false;
+  QTimer::singleShot(50, &finestra, [&] {
+    visto = true;
+    auto* frame8 = qobject_cast<QGroupBox*>(Faccia(finestra, DaWindows1252(f.Frame8.Caption())));
+    ASSERT_NE(frame8, nullptr);
+    EXPECT_EQ(TestiTagliati(*frame8), std::string());
+    QStringList testi;
+    std::vector<QWidget*> figli;
+    for (QWidget* w : frame8->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (w->isVisible()) figli.push_back(w);
+    for (std::size_t i = 0; i < figli.size(); ++i)
+      for (std::size_t j = i + 1; j < figli.size(); ++j)
+        EXPECT_FALSE(figli[i]->geometry().intersects(figli[j]->geometry()))
+            << figli[i]->metaObject()->className() << " " << figli[j]->metaObject()->className();
+    auto scelta = [&](const QString& gruppo, const QString& testo) -> QAbstractButton* {
+      QWidget* g = gruppo.isEmpty() ? frame8 : Faccia(*frame8, gruppo);
+      if (g == nullptr) return nullptr;
+      for (auto* b : g->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (b->isVisible() && b->text() == testo) return b;
+      return nullptr;
+    };
+    for (const char* t : {"Tutto", "Seleziona Satellite"}) EXPECT_NE(scelta("Quali Satelliti", t), nullptr) << t;
+    for (const char* t : {"Solo TV", "Solo Radio", "Tutto"}) EXPECT_NE(scelta("Cosa importare", t), nullptr) << t;
+    for (const char* t : {"Mostra solo quelli non in lista canali", "Mantieni numerazione originale",
+                          "Elimina Canali VUOTI", "Escudi Canali di SERVIZIO"})
+      EXPECT_NE(scelta({}, t), nullptr) << t;
+    // The satellite list is off until "Seleziona Satellite" is chosen.
+    auto* combo = Faccia(*frame8, QStringLiteral("Quali Satelliti"))->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEnabled());
+    scelta("Quali Satelliti", "Seleziona Satellite")->click();
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_GE(combo->count(), 2);
+    scelta("Quali Satelliti", "Tutto")->click();
+    scelta("Cosa importare", "Tutto")->click();
+    scelta({}, "Continua")->click();
+  });
+  f.CaricaAggiuntiva_Click();
+  Elabora();
+  EXPECT_TRUE(visto);
+  EXPECT_FALSE(f.Frame8.Visible());
+  EXPECT_TRUE(f.GrigliaSDX.Visible());
+  EXPECT_GT(f.GrigliaSDX.Rows(), 1);
+  EXPECT_EQ(f.dati.NumRecordSDX, f.GrigliaSDX.Rows() - 1);
 }
 
 TEST_F(AspettoFinestra, AViewSwitchShowsTheTopOfTheNewView) {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -55,14 +56,14 @@ PdfLetto LeggiPdf(const std::string& pdf) {
   return letto;
 }
 
-void TuttoNellaPagina(const PdfLetto& pdf) {
+// Every word inside the printable area of its page (a glyph's box may pass its pen by a hair).
+void TuttoNellaPagina(const PdfLetto& pdf, const QRectF& area) {
   ASSERT_FALSE(pdf.Pagine.empty());
+  const QRectF dentro = area.adjusted(-1, -1, 1, 1);
   for (const Parola& w : pdf.Parole) {
-    const auto [larghezza, altezza] = pdf.Pagine[static_cast<std::size_t>(w.Pagina - 1)];
-    ASSERT_GE(w.X1, 0) << w.Testo.toStdString();
-    ASSERT_GE(w.Y1, 0) << w.Testo.toStdString();
-    ASSERT_LE(w.X2, larghezza) << w.Testo.toStdString() << " page " << w.Pagina;
-    ASSERT_LE(w.Y2, altezza) << w.Testo.toStdString() << " page " << w.Pagina;
+    ASSERT_TRUE(dentro.contains(QRectF(QPointF(w.X1, w.Y1), QPointF(w.X2, w.Y2))))
+        << w.Testo.toStdString() << " page " << w.Pagina << " at " << w.X1 << "," << w.Y1 << "-" << w.X2 << ","
+        << w.Y2;
   }
 }
 
@@ -101,8 +102,10 @@ TEST_F(StampaPdf, BothChannelLayoutsPrintEveryNameInsideThePage) {
       Grid g;
       ListaCanali(g);
       Dati d;
+      QRectF area;
       {
         StampanteQt p(QString::fromStdString(pdf));
+        area = p.AreaStampabile();
         PreparaStampante(p);
         if (tabella) {
           StampaTabella(g, 1, SlotCanali, righe, p);
@@ -111,7 +114,7 @@ TEST_F(StampaPdf, BothChannelLayoutsPrintEveryNameInsideThePage) {
         }
       }
       const PdfLetto letto = LeggiPdf(pdf);
-      TuttoNellaPagina(letto);
+      TuttoNellaPagina(letto, area);
       EXPECT_EQ(Nomi(letto).size(), static_cast<std::size_t>(SlotCanali));
       EXPECT_TRUE(Nomi(letto).count("Nome3996"));
     }
@@ -128,13 +131,15 @@ TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
     g.SetTextMatrix(r, 1, "Nome" + Zeri(r, 4));
     for (int c = 2; c < 12; ++c) g.SetTextMatrix(r, c, Zeri(r * c, 5));
   }
+  QRectF area;
   {
     StampanteQt p(QString::fromStdString(pdf));
     StampaListaSDX(g, 4000, p);
     EXPECT_GT(p.LarghezzaPagina(), p.AltezzaPagina());  // turned to landscape
+    area = p.AreaStampabile();
   }
   const PdfLetto letto = LeggiPdf(pdf);
-  TuttoNellaPagina(letto);
+  TuttoNellaPagina(letto, area);
   EXPECT_EQ(Nomi(letto).size(), 4000u);
 }
 

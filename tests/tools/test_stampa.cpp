@@ -39,6 +39,7 @@ TEST(StampaTabella, TwoPagesGiveTheExactOperations) {
   GrigliaCanali(g, 3);
   g.SetTextMatrix(2, 1, "  ");  // an empty slot is skipped and not counted
   StampanteFinta p;
+  PreparaStampante(p);
   StampaTabella(g, 1, 3, 1, p);
   const std::vector<std::string> testata1 = {
       "DrawWidth 5", "CurrentY 5", "FontBold 1", "CurrentX 190", "Print|Pag.  1|",
@@ -47,7 +48,8 @@ TEST(StampaTabella, TwoPagesGiveTheExactOperations) {
       "Line 104,14-104,19.2", "Line 121,14-121,19.2", "Line 138,14-138,19.2", "Line 155,14-155,19.2",
       "Line 172,14-172,19.2", "Line 190,14-190,19.2", "CurrentX 0", "CurrentY 10",
       "Print| Prog.   Canale             Transponder  |", "Print||", "FontBold 0", "CurrentY 16"};
-  std::vector<std::string> atteso = testata1;
+  std::vector<std::string> atteso = {"FontName Courier New", "FontSize 8", "ScaleMode mm"};
+  atteso.insert(atteso.end(), testata1.begin(), testata1.end());
   for (const char* s : {"Print| 0001    Canale 1           001          |", "NewPage"})
     atteso.emplace_back(s);
   for (auto s : testata1) {
@@ -98,6 +100,16 @@ TEST(StampaNomi, ColumnsAndPagesBreakAfterTheLinesPerPage) {
   EXPECT_EQ(righe[195].Pagina, 2);
   EXPECT_EQ(righe[195].X, 10);
   EXPECT_EQ(Stampati(p, 2)[0], "Pag.  2");
+}
+
+TEST(StampaTabella, ALongPageNumberStaysOnThePage) {
+  Grid g;
+  GrigliaCanali(g, 20);
+  StampanteFinta p;
+  PreparaStampante(p);
+  StampaTabella(g, 1, 20, 1, p);  // ten pages
+  for (const auto& t : p.Testi()) EXPECT_LE(t.X + t.Larghezza, p.LarghezzaPagina()) << t.Contenuto;
+  EXPECT_EQ(Stampati(p, 10)[0], "Pag.  10");
 }
 
 TEST(StampaNomi, SatelliteLetterFromTheTransponderAndBlankWithoutOne) {

@@ -1,0 +1,141 @@
+// The import-options window on screen: a dialog over the disabled main window with the file's
+// codes; "Annulla" and the close box change nothing, "Importa" fills the staging grid.
+#include <QCheckBox>
+#include <QBrush>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "BancoApplicazione.h"
+#include "qt/FinestraImportaSDXQt.h"
+#include "qt/VistaGriglia.h"
+#include "staging/FixtureStaging.h"
+
+namespace quorvin {
+namespace {
+
+class ImportaSDXQt : public BancoApplicazione {
+ protected:
+  void SetUp() override {
+    BancoApplicazione::SetUp();
+    Apri(Demo());
+    std::vector<std::string> righe;
+    for (const char* codice : {"IRDT", "____", "NAGV", "IRDT"}) {
+      prova::LineaSDX l;
+      l.Codice = codice;
+      l.Nome = std::string("CANALE ") + codice;
+      righe.push_back(l.Testo());
+    }
+    cartella.Scrivi("prova.sdx", prova::Unisci(righe));
+  }
+
+  static FinestraImportaSDXQt* Dialogo() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = dynamic_cast<FinestraImportaSDXQt*>(w); d && d->isVisible()) return d;
+    return nullptr;
+  }
+
+  // "Carica File (.sdx)" with the user acting on the shown dialog.
+  void Carica(const std::function<void(FinestraImportaSDXQt&)>& utente) {
+    servizi->File.push_back(cartella.File("prova.sdx"));
+    bool visto = false;
+    QTimer::singleShot(50, &app->finestra(), [&] {
+      Elabora();
+      FinestraImportaSDXQt* d = Dialogo();
+      ASSERT_NE(d, nullptr);
+      visto = true;
+      utente(*d);
+    });
+    app->form().SDX.Scegli();
+    Elabora();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(Dialogo(), nullptr);
+    EXPECT_TRUE(app->finestra().menuBar()->isEnabled());
+  }
+
+  VistaGriglia* VistaStaging() {
+    for (VistaGriglia* v : app->finestra().findChildren<VistaGriglia*>())
+      if (v != &app->finestra().Griglia()) return v;
+    return nullptr;
+  }
+};
+
+TEST_F(ImportaSDXQt, OpensOverTheDisabledWindowWithTheFileCodesAndCancellingChangesNothing) {
+  const int righe = app->form().GrigliaSDX.Rows();
+  for (int modo = 0; modo < 2; ++modo) {
+    Carica([&](FinestraImportaSDXQt& d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Opzioni di importazione SDX"));
+      ASSERT_EQ(d.Codici().count(), 3);
+      EXPECT_EQ(d.Codici().item(0)->text(), QStringLiteral("Tutte"));
+      EXPECT_EQ(d.Codici().item(1)->text(), QStringLiteral("IRDT"));
+      EXPECT_EQ(d.Codici().item(2)->text(), QStringLiteral("NAGV"));
+      EXPECT_GE(d.Satellite().count(), 1);
+      EXPECT_FALSE(app->finestra().menuBar()->isEnabled());
+      EXPECT_FALSE(app->finestra().Griglia().isEnabled());
+      QTest::mouseClick(&d.Tipo(0), Qt::LeftButton, {}, QPoint(6, d.Tipo(0).height() / 2));
+      if (modo == 0)
+        QTest::mouseClick(&d.Annulla(), Qt::LeftButton);
+      else
+        d.close();
+    });
+    EXPECT_EQ(app->dati().NumRecordSDX, 0);
+    EXPECT_EQ(app->form().GrigliaSDX.Rows(), righe);
+    EXPECT_FALSE(app->form().GrigliaSDX.Visible());
+    EXPECT_FALSE(app->form().VediSDX.Checked());
+  }
+}
+
+TEST_F(ImportaSDXQt, ImportaFillsTheStagingGrid) {
+  Carica([&](FinestraImportaSDXQt& d) {
+    QListWidget& l = d.Codici();
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(0)).center());
+    QTest::keyClicks(d.Satellite().lineEdit(), "SAT A");
+    QTest::mouseClick(&d.Tipo(0), Qt::LeftButton, {}, QPoint(6, d.Tipo(0).height() / 2));
+    Elabora();  // the list's selection reaches its model once the click is done
+    QTest::mouseClick(&d.Importa(), Qt::LeftButton);
+    if (d.isVisible()) {  // refused: say why, and end the wait
+      ADD_FAILURE() << (servizi->Messaggi.empty() ? "" : servizi->Messaggi.back());
+      QTest::mouseClick(&d.Annulla(), Qt::LeftButton);
+    }
+  });
+  ASSERT_EQ(app->dati().NumRecordSDX, 4);
+  Elabora();
+  VistaGriglia* v = VistaStaging();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->isVisible());
+  ASSERT_NE(v->model(), nullptr);
+  EXPECT_EQ(v->model()->rowCount(), 4);
+  // The model leaves out the header row and the number column.
+  EXPECT_EQ(v->model()->index(1, 0).data().toString().trimmed(), QStringLiteral("CANALE ____"));
+  EXPECT_TRUE(app->finestra().Griglia().isEnabled());
+
+  // Row headers: a press selects its row, Shift+press extends from the current row.
+  QHeaderView* righe = v->verticalHeader();
+  auto premi = [&](int sezione, Qt::KeyboardModifiers m) {
+    const QPoint p(righe->width() / 2, righe->sectionViewportPosition(sezione) + righe->sectionSize(sezione) / 2);
+    QTest::mousePress(righe->viewport(), Qt::LeftButton, m, p);
+    QTest::mouseRelease(righe->viewport(), Qt::LeftButton, m, p);
+    Elabora();
+  };
+  Grid& g = app->form().GrigliaSDX;
+  premi(0, {});
+  EXPECT_EQ(g.Row(), 1);
+  premi(2, Qt::ShiftModifier);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(g.RowSel(), 3);
+  EXPECT_EQ(g.ColSel(), 13);
+  // The face paints the extended rows in the selection colour.
+  const QColor selezione = v->model()->index(2, 5).data(Qt::BackgroundRole).value<QBrush>().color();
+  EXPECT_EQ(selezione, QColor(0, 0, 128));
+  EXPECT_NE(v->model()->index(3, 5).data(Qt::BackgroundRole).value<QBrush>().color(), selezione);
+}
+
+}  // namespace
+}  // namespace quorvin
