@@ -111,7 +111,7 @@ void CopiaTCSTPT::ConvertiRigheSDX(const std::vector<std::pair<int, int>>& righe
       continue;
     }
     for (int c = 1; c < ultima; ++c)
-      Griglia.SetTextMatrix(slot, c, c == 2 ? Zeri(e.Transponder, 3) : GrigliaSDX.TextMatrix(riga, c));
+      Griglia.SetTextMatrix(slot, c, c == 2 ? Zeri(e.Transponder, 3) : std::string(GrigliaSDX.TextMatrix(riga, c)));
     Griglia.SetTextMatrix(slot, ultima, e.Attivo ? "S" : "N");
     colora(slot, Giallo);
   }
@@ -224,7 +224,7 @@ void CopiaTCSTPT::InserisciDaSDX(int riga) {
   if (RifiutaFuoriOrdine()) return;
   GrigliaSDX.SetCol(1);
   const std::string risposta =
-      servizi.InputBox("Inserire la posizione in cui inserire " + GrigliaSDX.TextMatrix(riga, 1));
+      servizi.InputBox("Inserire la posizione in cui inserire " + std::string(GrigliaSDX.TextMatrix(riga, 1)));
   if (risposta.empty()) return;
   const std::int64_t P = LeggiIntero(risposta);
   const int limite = std::min<int>(dati.MaxCanali, Griglia.Rows() - 1);

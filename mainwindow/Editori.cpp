@@ -21,7 +21,7 @@ void CopiaTCSTPT::ApriEditoreCella() {
   const bool canali = VisualizzaCanali.Checked();
   const int left = Griglia.Left() + Griglia.CellLeft();
   const int top = Griglia.Top() + Griglia.CellTop();
-  const std::string& cella = Griglia.Text();
+  const std::string cella(Griglia.Text());
 
   const bool testo = canali ? (col == 1 || (col >= 3 && col <= 8)) : (col >= 1 && col <= 3);
   if (testo) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdint>
 #include <numeric>
+#include <stdexcept>
 
 namespace quorvin {
 
 namespace {
-
-const std::string Vuoto;
 
 // The grid's numeric sort key: blanks skipped, then a sign, digits and one decimal point;
 // a text that does not start with a number counts 0.
@@ -133,8 +133,7 @@ void Grid::SetCols(int n) {
   if (n < 0) throw ErroreControllo(ColonnaNonValida);
   if (n < colonne_) {
     for (auto& riga : righe_) {
-      if (riga.Celle.size() > U(n)) riga.Celle.resize(U(n));
-      if (riga.Sfondi.size() > U(n)) riga.Sfondi.resize(U(n));
+      riga.Celle.Tronca(U(n));
     }
   }
   colonne_ = n;
@@ -161,31 +160,51 @@ void Grid::SetFixedCols(int n) {
   Segnala(CambioGriglia::Struttura);
 }
 
-const std::string& Grid::TextMatrix(int r, int c) const {
+bool Grid::CelleRiga::ImpostaTesto(std::size_t c, std::string_view testo, std::size_t colonne) {
+  if (celle_.size() <= c) {
+    if (testo.empty()) return false;
+    celle_.resize(colonne, Cella{celle_.empty() ? 0 : celle_.back().Fine, NessunColore});
+    // Cells hold a few characters each: a row filled cell by cell grows its buffer once or never.
+    testo_.reserve(std::max(testo_.size() + testo.size(), colonne * CaratteriPerCella));
+  }
+  const std::uint32_t inizio = c == 0 ? 0 : celle_[c - 1].Fine;
+  const std::uint32_t vecchia = celle_[c].Fine - inizio;
+  if (testo_.size() - vecchia + testo.size() > UINT32_MAX) throw std::length_error("Grid: testi troppo lunghi");
+  testo_.replace(inizio, vecchia, testo);
+  const auto nuova = static_cast<std::uint32_t>(testo.size());
+  for (std::size_t k = c; k < celle_.size(); ++k) celle_[k].Fine = celle_[k].Fine - vecchia + nuova;
+  return true;
+}
+
+void Grid::CelleRiga::ImpostaSfondo(std::size_t c, Colore colore, std::size_t colonne) {
+  if (celle_.size() <= c) {
+    if (colore == NessunColore) return;
+    celle_.resize(colonne, Cella{celle_.empty() ? 0 : celle_.back().Fine, NessunColore});
+  }
+  celle_[c].Sfondo = colore;
+}
+
+void Grid::CelleRiga::Tronca(std::size_t colonne) {
+  if (celle_.size() <= colonne) return;
+  celle_.resize(colonne);
+  testo_.resize(colonne == 0 ? 0 : celle_.back().Fine);
+}
+
+std::string_view Grid::TextMatrix(int r, int c) const {
   ControllaRiga(r);
   ControllaColonna(c);
   const auto& celle = righe_[U(r)].Celle;
-  return U(c) < celle.size() ? celle[U(c)] : Vuoto;
+  return celle.Testo(U(c));
 }
 
-void Grid::ImpostaCella(int r, int c, const std::string& testo) {
-  auto& celle = righe_[U(r)].Celle;
-  if (celle.size() <= U(c)) {
-    if (testo.empty()) return;
-    celle.resize(U(colonne_));
-  }
-  celle[U(c)] = testo;
+void Grid::ImpostaCella(int r, int c, std::string_view testo) {
+  righe_[U(r)].Celle.ImpostaTesto(U(c), testo, U(colonne_));
 }
 
 void Grid::SetTextMatrix(int r, int c, std::string testo) {
   ControllaRiga(r);
   ControllaColonna(c);
-  auto& celle = righe_[U(r)].Celle;
-  if (celle.size() <= U(c)) {
-    if (testo.empty()) return;
-    celle.resize(U(colonne_));
-  }
-  celle[U(c)] = std::move(testo);
+  if (!righe_[U(r)].Celle.ImpostaTesto(U(c), testo, U(colonne_))) return;
   Segnala(CambioGriglia::Celle, r, c, r, c);
 }
 
@@ -331,18 +350,12 @@ void Grid::SetRowHeightMin(int twips) {
 Colore Grid::CellBackColor() const {
   ControllaRiga(riga_);
   ControllaColonna(col_);
-  const auto& sfondi = righe_[U(riga_)].Sfondi;
-  const Colore c = U(col_) < sfondi.size() ? sfondi[U(col_)] : NessunColore;
+  const Colore c = righe_[U(riga_)].Celle.Sfondo(U(col_));
   return c == NessunColore ? 0 : c;
 }
 
 void Grid::ImpostaSfondo(int r, int c, Colore colore) {
-  auto& sfondi = righe_[U(r)].Sfondi;
-  if (sfondi.size() <= U(c)) {
-    if (colore == NessunColore) return;
-    sfondi.resize(U(colonne_), NessunColore);
-  }
-  sfondi[U(c)] = colore;
+  righe_[U(r)].Celle.ImpostaSfondo(U(c), colore, U(colonne_));
 }
 
 void Grid::SetCellBackColor(Colore c) {
@@ -428,11 +441,11 @@ void Grid::AddItem(const std::string& testo, int indice) {
   if (indice > righe_totali_) throw ErroreControllo(RigaNonValida);
   Riga riga;
   if (!testo.empty() && colonne_ > 0) {
-    riga.Celle.resize(U(colonne_));
+    const std::string_view t(testo);
     std::size_t inizio = 0;
     for (int c = 0; c < colonne_; ++c) {
-      const auto tab = testo.find('\t', inizio);
-      riga.Celle[U(c)] = testo.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio);
+      const auto tab = t.find('\t', inizio);
+      riga.Celle.ImpostaTesto(U(c), t.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio), U(colonne_));
       if (tab == std::string::npos) break;
       inizio = tab + 1;
     }
@@ -502,10 +515,10 @@ void Grid::Sort(Ordinamento modo) {
     else
       std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) > chiave(b); });
   } else {
-    std::vector<const std::string*> chiavi(U(n));
-    for (int i = 0; i < n; ++i) chiavi[U(i)] = &TextMatrix(r1 + i, c);
-    auto testo = [&](int r) -> const std::string& { return *chiavi[U(r - r1)]; };
-    // std::string compares bytes as unsigned characters.
+    std::vector<std::string_view> chiavi(U(n));
+    for (int i = 0; i < n; ++i) chiavi[U(i)] = TextMatrix(r1 + i, c);
+    auto testo = [&](int r) { return chiavi[U(r - r1)]; };
+    // Texts compare bytes as unsigned characters.
     if (modo == Ordinamento::TestoCrescente)
       std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return testo(a) < testo(b); });
     else
@@ -521,8 +534,7 @@ void Grid::Sort(Ordinamento modo) {
 Colore Grid::ColoreSfondo(int r, int c) const {
   ControllaRiga(r);
   ControllaColonna(c);
-  const auto& sfondi = righe_[U(r)].Sfondi;
-  if (U(c) < sfondi.size() && sfondi[U(c)] != NessunColore) return sfondi[U(c)];
+  if (const Colore proprio = righe_[U(r)].Celle.Sfondo(U(c)); proprio != NessunColore) return proprio;
   return r < fisse_righe_ || c < fisse_colonne_ ? sfondo_fisse_ : sfondo_;
 }
 

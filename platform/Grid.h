@@ -58,10 +58,11 @@ class Grid : public Controllo {
   int FixedCols() const { return fisse_colonne_; }
   void SetFixedCols(int n);
 
-  const std::string& TextMatrix(int r, int c) const;
+  // Valid until the cell or its row changes.
+  std::string_view TextMatrix(int r, int c) const;
   void SetTextMatrix(int r, int c, std::string testo);
   // Text of the current cell; setting it follows FillStyle.
-  const std::string& Text() const { return TextMatrix(riga_, col_); }
+  std::string_view Text() const { return TextMatrix(riga_, col_); }
   void SetText(const std::string& testo);
 
   // "|" separates the columns, ";" the column part from the row-header part. A leading "<",
@@ -202,19 +203,43 @@ class Grid : public Controllo {
   }
 
  private:
-  struct Riga {
-    std::vector<std::string> Celle;  // shorter than Cols: the rest are empty
-    std::vector<Colore> Sfondi;      // idem; NessunColore = not set
-    int Altezza = 0;                 // 0 = default
-  };
   static constexpr Colore NessunColore = -1;
+  // A row's cells: their texts one after another in one buffer, and per cell where its text
+  // ends and its own background (NessunColore = not set). A full list holds thousands of rows
+  // of a dozen short texts. No cells until one is set; then as many as the grid's columns.
+  class CelleRiga {
+   public:
+    std::string_view Testo(std::size_t c) const {
+      if (c >= celle_.size()) return {};
+      const std::uint32_t inizio = c == 0 ? 0 : celle_[c - 1].Fine;
+      return std::string_view(testo_).substr(inizio, celle_[c].Fine - inizio);
+    }
+    Colore Sfondo(std::size_t c) const { return c < celle_.size() ? celle_[c].Sfondo : NessunColore; }
+    // False when the text is empty on a row without cells: nothing changed.
+    bool ImpostaTesto(std::size_t c, std::string_view testo, std::size_t colonne);
+    void ImpostaSfondo(std::size_t c, Colore colore, std::size_t colonne);
+    void Tronca(std::size_t colonne);
+
+   private:
+    static constexpr std::size_t CaratteriPerCella = 6;
+    struct Cella {
+      std::uint32_t Fine;
+      Colore Sfondo;
+    };
+    std::string testo_;
+    std::vector<Cella> celle_;
+  };
+  struct Riga {
+    CelleRiga Celle;
+    int Altezza = 0;  // 0 = default
+  };
 
   void ControllaRiga(int r) const;
   void ControllaColonna(int c) const;
   void Segnala(unsigned cosa, int r1 = 0, int c1 = 0, int r2 = -1, int c2 = -1);
   void ImpostaColore(Colore& campo, Colore c);
   void CorreggiIndici();
-  void ImpostaCella(int r, int c, const std::string& testo);
+  void ImpostaCella(int r, int c, std::string_view testo);
   void ImpostaSfondo(int r, int c, Colore colore);
   void SpostaCorrente(int r, int c, bool estendi);
   int MisuraTesto(std::string_view testo) const;

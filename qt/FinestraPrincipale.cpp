@@ -117,8 +117,13 @@ void FinestraPrincipale::CostruisciArea() {
   };
   auto* text4 = new QLineEdit(griglia_->viewport());
   LegaTextBox(*text4, f.Text4, sopraGriglia);
-  auto* combo1 = new QComboBox(griglia_->viewport());
-  LegaComboBox(*combo1, f.Combo1, sopraGriglia);
+  // The combo box editor is hidden until a press on a cell first opens it.
+  auto combo1 = [this, &f, sopraGriglia] {
+    if (griglia_->viewport()->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    LegaComboBox(*new QComboBox(griglia_->viewport()), f.Combo1, sopraGriglia);
+  };
+  if (f.Combo1.Visible()) combo1();
+  else CreaAllaPrimaVisita(this, f.Combo1, combo1);
 
   auto* barra = new QWidget(area_);
   LegaControllo(*barra, f.ProgressBar1);

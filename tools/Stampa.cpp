@@ -22,7 +22,7 @@ void StampaNumeroPagina(Stampante& p, int pagina, double x) {
 
 // Column widths of a layout from its titles: the name column 18, the others their title and
 // two, at least 9 except column 0.
-int Larghezza(const std::string& titolo, int c) {
+int Larghezza(std::string_view titolo, int c) {
   const std::string t = Trim(titolo);
   int w = Maiuscolo(t) == "CANALE" ? 18 : static_cast<int>(titolo.size()) + 2;
   if (c > 0 && w < 9) w = 9;
@@ -30,14 +30,14 @@ int Larghezza(const std::string& titolo, int c) {
 }
 
 // Appends `t` cut or padded with blanks to `w` characters.
-void AggiungiFisso(std::string& riga, const std::string& t, int w) {
+void AggiungiFisso(std::string& riga, std::string_view t, int w) {
   const auto n = static_cast<std::size_t>(std::max(w, 0));
   riga.append(t, 0, std::min(n, t.size()));
   if (t.size() < n) riga.append(n - t.size(), ' ');
 }
 
 // Appends `t` right-aligned in `w` characters; a longer text keeps its last `w`.
-void AggiungiADestra(std::string& riga, const std::string& t, int w) {
+void AggiungiADestra(std::string& riga, std::string_view t, int w) {
   const auto n = static_cast<std::size_t>(std::max(w, 0));
   if (t.size() >= n) {
     riga.append(t, t.size() - n, n);
@@ -210,7 +210,7 @@ void StampaListaSDX(Grid& g, int ultimaRiga, Stampante& p) {
     }
     riga.clear();
     for (int c = 0; c < g.Cols(); ++c) {
-      const std::string& t = g.TextMatrix(r, c);
+      const std::string_view t = g.TextMatrix(r, c);
       const int w = W[static_cast<std::size_t>(c)];
       if (r == 0) AggiungiADestra(intestazione, t, w);
       AggiungiADestra(riga, t, w - 1);

@@ -84,7 +84,7 @@ struct Istantanea {
     const Grid& g = w.Griglia;
     Numeri = {d.NumCanali, d.MaxCanali, d.TipoFlash, d.NumTransponder, g.Rows(), g.Cols(), g.TopRow(), g.Row(), g.Col()};
     for (int r = 0; r < g.Rows(); ++r)
-      for (int c = 0; c < g.Cols(); ++c) Celle.push_back(g.TextMatrix(r, c));
+      for (int c = 0; c < g.Cols(); ++c) Celle.emplace_back(g.TextMatrix(r, c));
     std::function<void(const MenuItem&)> menu = [&](const MenuItem& m) {
       Menu.push_back(m.Enabled() * 2 + m.Checked());
       for (const MenuItem* v : m.Voci())
@@ -98,7 +98,7 @@ struct Istantanea {
 // The 11 cell texts of a grid row.
 inline std::vector<std::string> Riga(const Grid& g, int r) {
   std::vector<std::string> celle;
-  for (int c = 0; c < g.Cols(); ++c) celle.push_back(g.TextMatrix(r, c));
+  for (int c = 0; c < g.Cols(); ++c) celle.emplace_back(g.TextMatrix(r, c));
   return celle;
 }
 

@@ -170,7 +170,7 @@ TEST_F(CopiaSDX, InsertingAtATypedPositionWithAndWithoutShifting) {
   form.Text4.SetVisible(true);
 
   // With shifting: slot 5 takes NUOVO2, 5.. move down, the favourites follow.
-  servizi.AttendiInputBox("5", "Inserire la posizione in cui inserire " + form.GrigliaSDX.TextMatrix(2, 1))
+  servizi.AttendiInputBox("5", "Inserire la posizione in cui inserire " + std::string(form.GrigliaSDX.TextMatrix(2, 1)))
       .AttendiMsgBox(Risposta::Si, "Si desidera spostare i canali verso il basso?");
   form.GrigliaSDX.PremiMouse(2, 3, 1);
   EXPECT_EQ(NomeCanale(5), "NUOVO2");

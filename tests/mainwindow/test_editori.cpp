@@ -317,8 +317,8 @@ TEST_F(Editori, OutOfRangeValuesAreRefusedAndTheSlotStays) {
 
 TEST_F(Editori, EscScrollAndASecondPressDropTheEdit) {
   const RecordCanale prima = C(3);
-  const std::string cella = G().TextMatrix(3, 1);
-  const std::string codifica = G().TextMatrix(3, 9);
+  const std::string cella(G().TextMatrix(3, 1));
+  const std::string codifica(G().TextMatrix(3, 9));
   Premi(3, 1);
   Scrivi("Perso");
   form.Text4.PremiTasto(27);
@@ -496,7 +496,7 @@ TEST_F(Editori, NoPopupWhereNoChannelOrNoListsAre) {
   G().SetRowSel(G().Rows() - 1);
   G().SetCol(1);
   G().Sort(Ordinamento::TestoDecrescente);
-  const std::string slot = G().TextMatrix(5, 0);
+  const std::string slot(G().TextMatrix(5, 0));
   ASSERT_NE(slot, "0005");
   servizi.AttendiMenuPopup(402);
   Premi(5, 3, Dx);

@@ -81,7 +81,7 @@ class Aggiuntiva : public FinestraAvviata {
   std::vector<std::string> CelleSDX() const {
     std::vector<std::string> c;
     for (int r = 0; r < form.GrigliaSDX.Rows(); ++r)
-      for (int k = 0; k < form.GrigliaSDX.Cols(); ++k) c.push_back(form.GrigliaSDX.TextMatrix(r, k));
+      for (int k = 0; k < form.GrigliaSDX.Cols(); ++k) c.emplace_back(form.GrigliaSDX.TextMatrix(r, k));
     return c;
   }
 };

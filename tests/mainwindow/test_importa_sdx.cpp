@@ -34,7 +34,7 @@ struct StatoStaging {
       : Righe(w.GrigliaSDX.Rows()), NumRecord(w.dati.NumRecordSDX), Etichetta(w.Label11.Caption()),
         Satellite(w.dati.NomeSatelliteSDX), Visibile(w.GrigliaSDX.Visible()) {
     for (int r = 0; r < w.GrigliaSDX.Rows(); ++r)
-      for (int c = 0; c < w.GrigliaSDX.Cols(); ++c) Celle.push_back(w.GrigliaSDX.TextMatrix(r, c));
+      for (int c = 0; c < w.GrigliaSDX.Cols(); ++c) Celle.emplace_back(w.GrigliaSDX.TextMatrix(r, c));
     for (int i = 1; i <= w.dati.NumRecordSDX; ++i) Celle.push_back(w.dati.RecordSDX[static_cast<std::size_t>(i)].Nome());
   }
   bool operator==(const StatoStaging&) const = default;

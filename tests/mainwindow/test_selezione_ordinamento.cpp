@@ -156,7 +156,7 @@ class Ordina : public FinestraAvviata {
   // Column 0 of rows 1..n.
   std::vector<std::string> Ordine(int n) {
     std::vector<std::string> v;
-    for (int r = 1; r <= n; ++r) v.push_back(form.Griglia.TextMatrix(r, 0));
+    for (int r = 1; r <= n; ++r) v.emplace_back(form.Griglia.TextMatrix(r, 0));
     return v;
   }
 };

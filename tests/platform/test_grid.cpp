@@ -24,7 +24,7 @@ void Riempi(Grid& g, const std::vector<std::string>& testi) {
 
 std::vector<std::string> Colonna(const Grid& g, int c) {
   std::vector<std::string> v;
-  for (int r = g.FixedRows(); r < g.Rows(); ++r) v.push_back(g.TextMatrix(r, c));
+  for (int r = g.FixedRows(); r < g.Rows(); ++r) v.emplace_back(g.TextMatrix(r, c));
   return v;
 }
 
@@ -140,6 +140,42 @@ TEST(Grid, ShrinkingDropsTextsAndColoursForGood) {
   EXPECT_EQ(g.ColoreSfondo(3, 2), g.BackColor());
   // The current cell was kept inside the grid meanwhile.
   EXPECT_LT(g.Row(), 5);
+}
+
+TEST(Grid, TheCellsOfARowKeepTheirTextsWhateverTheOrderAndLengthOfTheirChanges) {
+  // The texts of a row share one buffer: each change must leave its neighbours, and the cells'
+  // colours, as they were. The row's first cell set is a colour.
+  Grid g(2, 5);
+  g.SetRow(1);
+  g.SetCol(3);
+  g.SetCellBackColor(RGB(1, 2, 3));
+  std::vector<std::string> atteso(5);
+  const std::pair<int, std::string> passi[] = {
+      {3, "mezzo"},  {0, "primo"}, {4, "ultimo"},   {3, "molto piu' lungo di prima"},
+      {1, ""},       {0, "p"},     {2, std::string("nul\0e\xE8", 6)},
+      {3, ""},       {4, ""},      {4, "di nuovo"}, {2, "c"},
+  };
+  for (const auto& [c, testo] : passi) {
+    g.SetTextMatrix(1, c, testo);
+    atteso[static_cast<std::size_t>(c)] = testo;
+    for (int k = 0; k < 5; ++k) ASSERT_EQ(g.TextMatrix(1, k), atteso[static_cast<std::size_t>(k)]) << c << ": " << k;
+    EXPECT_EQ(g.TextMatrix(0, c), "");
+    EXPECT_EQ(g.ColoreSfondo(1, 3), RGB(1, 2, 3));
+    EXPECT_EQ(g.ColoreSfondo(1, 2), g.BackColor());
+  }
+  // A column cut keeps the cells before it; grown again, the cut cells are blank and take texts.
+  g.SetCols(3);
+  g.SetCols(5);
+  EXPECT_EQ(g.TextMatrix(1, 0), "p");
+  EXPECT_EQ(g.TextMatrix(1, 2), "c");
+  EXPECT_EQ(g.TextMatrix(1, 3), "");
+  EXPECT_EQ(g.TextMatrix(1, 4), "");
+  g.SetTextMatrix(1, 4, "fine");
+  g.SetTextMatrix(1, 1, "due");
+  g.SetRow(1);
+  g.SetCol(0);
+  g.SetColSel(4);
+  EXPECT_EQ(g.Clip(), "p\tdue\tc\t\tfine");
 }
 
 TEST(Grid, AddItemAndRemoveItemMoveWholeRows) {

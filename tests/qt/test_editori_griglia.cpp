@@ -36,9 +36,7 @@ TEST_F(EditoriGriglia, TheEditorsLieOverTheCellOfAScrolledGrid) {
   ASSERT_EQ(v.verticalScrollBar()->value(), 299);
   ASSERT_EQ(v.horizontalScrollBar()->value(), 1);
   auto* text4 = v.viewport()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-  auto* combo1 = v.viewport()->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
   ASSERT_NE(text4, nullptr);
-  ASSERT_NE(combo1, nullptr);
 
   // Cells below and right of the first visible one, and the first visible one itself.
   for (const auto& [riga, col] : {std::pair{305, 4}, std::pair{300, 2}, std::pair{312, 7}}) {
@@ -51,16 +49,24 @@ TEST_F(EditoriGriglia, TheEditorsLieOverTheCellOfAScrolledGrid) {
     f.Text4.SetVisible(false);
   }
 
-  // The combo box is wider than its cell by the design's amount and keeps its own height.
-  f.Griglia.SetRow(310);
-  f.Griglia.SetCol(9);
-  SopraLaCella(f.Combo1, 300);
-  const QRect cella = Globale(*v.viewport(), v.visualRect(v.Modello().index(309, 8)));
-  const QRect combo = Globale(*combo1->parentWidget(), combo1->geometry());
-  ASSERT_TRUE(combo1->isVisible());
-  EXPECT_EQ(combo.topLeft(), cella.topLeft());
-  EXPECT_EQ(combo.width(), cella.width() + Pixel(300));
-  EXPECT_GE(combo.height(), cella.height());
+  // The combo box, made at its first showing, is wider than its cell by the design's amount and
+  // keeps its own height; shown again over another cell, it moves there.
+  for (const auto& [riga, col] : {std::pair{310, 9}, std::pair{303, 3}}) {
+    f.Griglia.SetRow(riga);
+    f.Griglia.SetCol(col);
+    SopraLaCella(f.Combo1, 300);
+    auto* combo1 = v.viewport()->findChild<QComboBox*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(combo1, nullptr);
+    const QRect cella = Globale(*v.viewport(), v.visualRect(v.Modello().index(riga - 1, col - 1)));
+    const QRect combo = Globale(*combo1->parentWidget(), combo1->geometry());
+    ASSERT_TRUE(combo1->isVisible());
+    EXPECT_EQ(combo.topLeft(), cella.topLeft()) << riga << "," << col;
+    EXPECT_EQ(combo.width(), cella.width() + Pixel(300));
+    EXPECT_GE(combo.height(), cella.height());
+    f.Combo1.SetVisible(false);
+    Elabora();
+    EXPECT_FALSE(combo1->isVisible());
+  }
 }
 
 TEST(FacciaGriglia, AGridFormattedBeforeItsFaceGetsTheWidthsOfTheFacesFont) {
