@@ -15,8 +15,6 @@ namespace quorvin {
 
 namespace {
 
-constexpr int Sinistro = 1;
-constexpr int Destro = 2;
 constexpr Colore Giallo = RGB(255, 255, 0);
 constexpr Colore Arancio = RGB(255, 128, 0);
 constexpr const char* VistaCanaliPerImporta =
@@ -198,17 +196,17 @@ void CopiaTCSTPT::GrigliaSDX_MouseDown(int Button, int /*Shift*/) {
       [&] {
         const int riga = GrigliaSDX.MouseRow();
         const int col = GrigliaSDX.MouseCol();
-        if (Button == Destro && riga > 0) return;
-        if (Button == Sinistro && col == 0 && riga > 0) {
+        if (Button == PulsanteDestro && riga > 0) return;
+        if (Button == PulsanteSinistro && col == 0 && riga > 0) {
           GrigliaSDX.SetRowSel(riga);
           GrigliaSDX.SetColSel(GrigliaSDX.Cols() - 1);
           return;
         }
         if (riga == 0) {
           GrigliaSDX.SetCol(col);
-          if (Button != Sinistro && Button != Destro) return;
+          if (Button != PulsanteSinistro && Button != PulsanteDestro) return;
           const bool testo = col == 2 || col == 9 || col == 10 || col == 13;
-          const bool crescente = Button == Sinistro;
+          const bool crescente = Button == PulsanteSinistro;
           GrigliaSDX.Sort(testo ? (crescente ? Ordinamento::TestoCrescente : Ordinamento::TestoDecrescente)
                                 : (crescente ? Ordinamento::NumericoCrescente : Ordinamento::NumericoDecrescente));
           return;

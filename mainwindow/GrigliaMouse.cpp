@@ -4,11 +4,6 @@
 
 namespace quorvin {
 
-namespace {
-constexpr int Sinistro = 1;
-constexpr int Destro = 2;
-}  // namespace
-
 void CopiaTCSTPT::NascondiEditori() {
   Text4.SetVisible(false);
   Text4.SetText("");
@@ -22,13 +17,13 @@ void CopiaTCSTPT::Griglia_MouseDown(int Button, int /*Shift*/) {
         if (Text4.Visible()) Text4.SetVisible(false);
         const int riga = Griglia.MouseRow();
         const int col = Griglia.MouseCol();
-        if (Button == Destro && riga >= 1 && col == 0) {
+        if (Button == PulsanteDestro && riga >= 1 && col == 0) {
           EstendiSelezioneRighe();
-        } else if (Button == Sinistro && riga >= 1 && col >= 1) {
+        } else if (Button == PulsanteSinistro && riga >= 1 && col >= 1) {
           ApriEditoreCella();
-        } else if (Button == Sinistro && riga >= 1 && col == 0) {
+        } else if (Button == PulsanteSinistro && riga >= 1 && col == 0) {
           SelezionaRigaEAlberi();
-        } else if (Button == Destro && riga >= 1 && col >= 1) {
+        } else if (Button == PulsanteDestro && riga >= 1 && col >= 1) {
           OffriPopupPreferiti();
         } else {
           OrdinaPerColonna(Button);

@@ -9,8 +9,6 @@
 namespace quorvin {
 namespace {
 
-constexpr int Sinistro = 1;
-constexpr int Destro = 2;
 constexpr Colore BiancoNodo = RGB(255, 255, 255);
 constexpr Colore VerdeNodo = RGB(0, 255, 0);
 
@@ -116,7 +114,7 @@ void CopiaTCSTPT::SelezionaRigaEAlberi() {
 
 void CopiaTCSTPT::OrdinaPerColonna(int Button) {
   const int col = Griglia.MouseCol();
-  const bool ordina = Button == Sinistro || Button == Destro;
+  const bool ordina = Button == PulsanteSinistro || Button == PulsanteDestro;
   // A press in the header row, with any button, has made the whole column the selection.
   Griglia.SetCol(col);
 
@@ -132,7 +130,7 @@ void CopiaTCSTPT::OrdinaPerColonna(int Button) {
 
   if (ordina) {
     NascondiEditori();
-    const bool crescente = Button == Sinistro;
+    const bool crescente = Button == PulsanteSinistro;
     Griglia.Sort(testo ? (crescente ? Ordinamento::TestoCrescente : Ordinamento::TestoDecrescente)
                        : (crescente ? Ordinamento::NumericoCrescente : Ordinamento::NumericoDecrescente));
     ordine_slot_ = ColonnaZeroInOrdine(Griglia);

@@ -19,6 +19,7 @@ class ServiziScritti : public ServiziQt {
  public:
   ServiziScritti() : ServiziQt("Quorvin") {}
   std::deque<std::string> File;
+  std::deque<std::string> Input;  // answers of the input boxes
   std::deque<Risposta> Risposte;  // answers of the message boxes; OK once they run out
   std::vector<std::string> Messaggi;
 
@@ -30,6 +31,15 @@ class ServiziScritti : public ServiziQt {
     std::string f = File.front();
     File.pop_front();
     return f;
+  }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+    if (Input.empty()) {
+      ADD_FAILURE() << "input box not scripted";
+      return "";
+    }
+    std::string r = Input.front();
+    Input.pop_front();
+    return r;
   }
   Risposta MsgBox(const std::string& testo, Pulsanti, const std::string&) override {
     Messaggi.push_back(testo);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "AppTest.h"
+#include "BancoApplicazione.h"
 #include "qt/Applicazione.h"
 #include "qt/FinestraPrincipale.h"
 #include "qt/ServiziQt.h"
@@ -26,56 +27,18 @@
 namespace quorvin {
 namespace {
 
-// Qt services whose boxes answer from a script.
-class ServiziRisposte : public ServiziQt {
- public:
-  ServiziRisposte() : ServiziQt("Quorvin") {}
-  std::deque<std::string> File, Input;
-  std::deque<Risposta> Risposte;
-  std::vector<std::string> Messaggi;
-  std::string ScegliFile(const RichiestaFile&) override { return Prendi(File); }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override { return Prendi(Input); }
-  Risposta MsgBox(const std::string& testo, Pulsanti, const std::string&) override {
-    Messaggi.push_back(testo);
-    if (Risposte.empty()) return Risposta::OK;
-    const Risposta r = Risposte.front();
-    Risposte.pop_front();
-    return r;
-  }
-
- private:
-  std::string Prendi(std::deque<std::string>& d) {
-    if (d.empty()) return {};
-    std::string s = d.front();
-    d.pop_front();
-    return s;
-  }
-};
-
 QGroupBox* Riquadro(QWidget& finestra, const char* titolo) {
   for (QGroupBox* g : finestra.findChildren<QGroupBox*>())
     if (g->title() == QString::fromLatin1(titolo)) return g;
   return nullptr;
 }
 
-class UtilitaQt : public ::testing::Test {
+// The whole program with the demo image open.
+class UtilitaQt : public BancoApplicazione {
  protected:
   void SetUp() override {
-    AppTest();
-    for (const char* f : {"SR.INI", "Bouquets.txt"})
-      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
-    auto s = std::make_unique<ServiziRisposte>();
-    servizi = s.get();
-    app = std::make_unique<Applicazione>(cartella.Percorso(), std::move(s));
-    ASSERT_TRUE(app->Avvia());
-    Elabora();
-    servizi->File.push_back(std::string(QUORVIN_DEMO) + "/demo-layout2.dat");
-    app->form().ApriFlashInput_Click();
-    Elabora();
-  }
-  void TearDown() override {
-    app.reset();
-    Elabora();
+    BancoApplicazione::SetUp();
+    Apri(Demo());
   }
   // Runs `azione` once the frame titled `titolo` is shown (the command waits meanwhile).
   void QuandoVisibile(const char* titolo, std::function<void(QGroupBox&)> azione) {
@@ -90,10 +53,6 @@ class UtilitaQt : public ::testing::Test {
     });
     timer->start();
   }
-
-  CartellaProva cartella;
-  ServiziRisposte* servizi = nullptr;
-  std::unique_ptr<Applicazione> app;
 };
 
 TEST_F(UtilitaQt, IlFrameRiorganizzaMostraICampiELiPassaAlComando) {
