@@ -59,6 +59,19 @@ void Rinumera(Grid& g, int da, int a) {
 
 }  // namespace
 
+namespace {
+// Rows Inizio..Fino kept inside 1..ultima; false, after saying so, when none is left.
+bool RigheCanali(Servizi& servizi, int Inizio, int Fino, int ultima, int& P, int& fine) {
+  P = std::max(Inizio, 1);
+  fine = std::min(Fino, ultima);
+  if (P > fine) {
+    servizi.MsgBox(NessunCanale);
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool CopiaTCSTPT::RifiutaSenzaVistaCanali() {
   if (!VisualizzaCanali.Checked()) {
     servizi.MsgBox(VistaCanaliNecessaria);
@@ -92,12 +105,8 @@ bool CopiaTCSTPT::InserisciCanaleVuoto(std::int16_t& Inizio, std::int16_t& Fino)
   Esegui([&] {
     if (RifiutaSenzaVistaCanali()) return;
     const int n = std::min(FineLista(dati), Griglia.Rows() - 1);
-    const int P = std::max<int>(Inizio, 1);
-    const int fine = std::min<int>(Fino, n);
-    if (P > fine) {
-      servizi.MsgBox(NessunCanale);
-      return;
-    }
+    int P = 0, fine = 0;
+    if (!RigheCanali(servizi, Inizio, Fino, n, P, fine)) return;
     const int quanti = fine - P + 1;
     if (const int persi = CanaliPersiInserendo(dati, P, quanti); persi > 0) {
       servizi.MsgBox("Inserimento annullato: andrebbero persi " + std::to_string(persi) +
@@ -125,12 +134,8 @@ bool CopiaTCSTPT::EliminaCanale(std::int16_t& Inizio, std::int16_t& Fino) {
       [&] {
         if (RifiutaSenzaVistaCanali()) return;
         const int n = std::min(FineLista(dati), Griglia.Rows() - 1);
-        const int P = std::max<int>(Inizio, 1);
-        const int fine = std::min<int>(Fino, n);
-        if (P > fine) {
-          servizi.MsgBox(NessunCanale);
-          return;
-        }
+        int P = 0, fine = 0;
+        if (!RigheCanali(servizi, Inizio, Fino, n, P, fine)) return;
         const int quanti = fine - P + 1;
         NascondiEditori();
         GrigliaInModifica modifica(Griglia, servizi, true);
@@ -226,12 +231,8 @@ bool CopiaTCSTPT::AzzeraCanali(std::int16_t& Inizio, std::int16_t& Fino) {
   bool fatto = false;
   Esegui([&] {
     if (RifiutaSenzaVistaCanali()) return;
-    const int P = std::max<int>(Inizio, 1);
-    const int fine = std::min<int>(Fino, Griglia.Rows() - 1);
-    if (P > fine) {
-      servizi.MsgBox(NessunCanale);
-      return;
-    }
+    int P = 0, fine = 0;
+    if (!RigheCanali(servizi, Inizio, Fino, Griglia.Rows() - 1, P, fine)) return;
     GrigliaInModifica modifica(Griglia, servizi, false);
     // The transponder comes from the row's cell, as the grid shows it.
     for (int r = fine; r >= P; --r)
