@@ -10,7 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "qt/ScaricamentoQt.h"
+#include "qt/rete/ScaricamentoQt.h"
 
 using namespace quorvin;
 

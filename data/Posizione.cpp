@@ -58,7 +58,9 @@ std::string SalvaPosizione(Dati& d, int Tipo, const std::string& Percorso) {
   if (!LeggiFile(nome, testo, &errore, &codice) && codice != ENOENT) return "";
   CartellePosizione cartelle = CartelleDaTesto(testo);
   if (TipoValido(Tipo)) CartellaDelPercorso(Percorso, cartelle[static_cast<std::size_t>(Tipo)]);
-  ScriviFileAtomico(nome, TestoPosizione(cartelle));
+  // Opening from the folder of last time changes nothing: the file is not written again.
+  if (const std::string nuovo = TestoPosizione(cartelle); nuovo != testo || codice == ENOENT)
+    ScriviFileAtomico(nome, nuovo);
   return TipoValido(Tipo) ? cartelle[static_cast<std::size_t>(Tipo)] : "";
 }
 

@@ -7,9 +7,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibrary>
 #include <QMessageBox>
 
-#include "qt/ScaricamentoQt.h"
+#include "qt/rete/ScaricamentoQt.h"
 #include "qt/StampanteQt.h"
 #include "qt/Testo1252.h"
 
@@ -141,8 +142,36 @@ Stampante* ServiziQt::ApriStampante() {
 
 // ---- Download --------------------------------------------------------------------------------
 
+namespace {
+
+// Without its module the program still runs: every download fails with the reason.
+class ScaricamentoAssente : public Scaricamento {
+ public:
+  explicit ScaricamentoAssente(std::string motivo) : motivo_(std::move(motivo)) {}
+  EsitoScaricamento Scarica(const std::string&, const AttesaScaricamento&, const LimitiScaricamento&) override {
+    EsitoScaricamento e;
+    e.Errore = ErroreScaricamento::Connessione;
+    e.Descrizione = motivo_;
+    return e;
+  }
+
+ private:
+  std::string motivo_;
+};
+
+}  // namespace
+
+std::unique_ptr<Scaricamento> CaricaModuloRete() {
+  // Only the module beside the program is loaded, never one found on a search path.
+  QLibrary modulo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuloRete));
+  using Crea = Scaricamento* (*)();
+  // Function pointers of the library's kind convert to any other function pointer type.
+  if (const QFunctionPointer f = modulo.resolve(IngressoModuloRete)) return std::unique_ptr<Scaricamento>(reinterpret_cast<Crea>(f)());
+  return std::make_unique<ScaricamentoAssente>("Impossibile caricare il modulo di rete (" + AWindows1252(modulo.errorString()) + ")");
+}
+
 Scaricamento& ServiziQt::Inet1() {
-  if (!inet_) inet_ = std::make_unique<ScaricamentoQt>();
+  if (!inet_) inet_ = CaricaModuloRete();
   return *inet_;
 }
 

@@ -15,6 +15,10 @@ namespace quorvin {
 // "text|pattern|text|pattern|" into Qt's name filters; masks listed with ";" are kept together.
 QStringList FiltriQt(const std::string& filtro);
 
+// The download client from its module beside the program; without it, one that fails every
+// download with the reason.
+std::unique_ptr<Scaricamento> CaricaModuloRete();
+
 class ServiziQt : public Servizi {
  public:
   // `finestra` owns the dialogs (may be null, or set later).

@@ -2,6 +2,8 @@
 
 #include "support/Limiti.h"
 
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "support/CartellaProva.h"
@@ -48,6 +50,21 @@ TEST_F(Posizione, APathWithoutSeparatorOnlyRewritesTheFile) {
   EXPECT_EQ(cartella.Leggi("POS.ini"), "0:C:\\Dati\r\n1:x\r\n2:y\r\n");
   EXPECT_EQ(SalvaPosizione(*d, 5, "/tmp/flash.dat"), "");  // no such line: nothing stored
   EXPECT_EQ(cartella.Leggi("POS.ini"), "0:C:\\Dati\r\n1:x\r\n2:y\r\n");
+}
+
+TEST_F(Posizione, TheSameFolderAgainLeavesTheFileAsItIs) {
+  EXPECT_EQ(SalvaPosizione(*d, 0, "/home/anna/flash.dat"), "/home/anna");
+  struct stat prima {};
+  ASSERT_EQ(stat(cartella.File("POS.ini").c_str(), &prima), 0);
+  // Written atomically, a rewritten file would be a new one.
+  EXPECT_EQ(SalvaPosizione(*d, 0, "/home/anna/altra.dat"), "/home/anna");
+  struct stat dopo {};
+  ASSERT_EQ(stat(cartella.File("POS.ini").c_str(), &dopo), 0);
+  EXPECT_EQ(dopo.st_ino, prima.st_ino);
+  EXPECT_EQ(SalvaPosizione(*d, 0, "/home/bruno/flash.dat"), "/home/bruno");
+  ASSERT_EQ(stat(cartella.File("POS.ini").c_str(), &dopo), 0);
+  EXPECT_NE(dopo.st_ino, prima.st_ino);
+  EXPECT_EQ(cartella.Leggi("POS.ini"), "0:/home/bruno\r\n1:\r\n2:\r\n");
 }
 
 TEST_F(Posizione, AFailedWriteKeepsTheOldFile) {

@@ -7,7 +7,8 @@
 
 #include "AppTest.h"
 #include "ServerProva.h"
-#include "qt/ScaricamentoQt.h"
+#include "qt/ServiziQt.h"
+#include "qt/rete/ScaricamentoQt.h"
 #include "support/CartellaProva.h"
 #include "tools/ScaricaSDX.h"
 
@@ -95,6 +96,18 @@ TEST(ScaricamentoQt, RisposteDelServerLocale) {
   EXPECT_EQ(e.Dati, Lista.toStdString());
   EXPECT_EQ(e.StatoHttp, 200);
   EXPECT_EQ(e.Codice(), 0);
+}
+
+// The program's own client comes from the module beside it, loaded at the first download.
+TEST(ScaricamentoQt, IlClientDelProgrammaVieneDalModulo) {
+  AppTest();
+  ServerProva server;
+  server.Imposta("/lista.sdx", {ServerProva::Http(200, Lista)});
+  ServiziQt servizi("Quorvin");
+  const EsitoScaricamento e = servizi.Inet1().Scarica(server.Indirizzo("/lista.sdx").toStdString(), Pompa);
+  EXPECT_TRUE(e.Riuscito()) << e.Descrizione;
+  EXPECT_EQ(e.Dati, Lista.toStdString());
+  EXPECT_EQ(&servizi.Inet1(), &servizi.Inet1());
 }
 
 TEST(ScaricamentoQt, LAttesaTieneVivaLaFinestraEPuoAnnullare) {

@@ -1,4 +1,4 @@
-#include "qt/ScaricamentoQt.h"
+#include "qt/rete/ScaricamentoQt.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -139,3 +139,8 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
 }
 
 }  // namespace quorvin
+
+// The module's entry: the editor loads it at the first download.
+extern "C" __attribute__((visibility("default"))) quorvin::Scaricamento* quorvin_nuovo_scaricamento() {
+  return new quorvin::ScaricamentoQt();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The download client on QNetworkAccessManager: http and https only, bounded in time, size and
-// redirects; the caller's wait keeps the window alive during the transfer.
+// redirects; the caller's wait keeps the window alive during the transfer. It is a module of its
+// own (ModuloRete): the network library and what it pulls in load only when a download starts.
 #include <memory>
 
 #include "platform/Scaricamento.h"
@@ -22,5 +23,9 @@ class ScaricamentoQt : public Scaricamento {
  private:
   std::unique_ptr<QNetworkAccessManager> rete_;
 };
+
+// The module's file name beside the program, and its entry point.
+inline constexpr const char* ModuloRete = "libquorvin_rete.so";
+inline constexpr const char* IngressoModuloRete = "quorvin_nuovo_scaricamento";
 
 }  // namespace quorvin
