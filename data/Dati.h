@@ -78,7 +78,7 @@ struct Dati {
   FinestraPreferitiDati Preferiti;
 
   // Staging list: records 1..NumRecordSDX are valid; the readers replace it whole.
-  std::vector<DatiSDX> RecordSDX = std::vector<DatiSDX>(MaxRecordSDX + 1);
+  RecordsSDX RecordSDX = RecordsSDX(MaxRecordSDX + 1);
   std::int32_t NumRecordSDX = 0;
   std::int16_t NumRigheSDX = 0;
   std::string NomeSatelliteSDX;

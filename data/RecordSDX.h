@@ -3,8 +3,13 @@
 // 8-bit texts and small numbers at fixed offsets of a 200-byte record.
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "data/Record.h"
 
@@ -80,5 +85,40 @@ struct DatiSDX {
     return std::string(reinterpret_cast<const char*>(b.data() + da), n);
   }
 };
+
+// Storage for the staging tables: 800 KB of zeros, mostly never written. It comes zeroed from
+// calloc (fresh pages from the system, which cost no memory until written), and an element made
+// empty over bytes that are already zero is left untouched.
+template <typename T>
+struct AllocatoreZeri {
+  using value_type = T;
+  AllocatoreZeri() = default;
+  template <typename U>
+  AllocatoreZeri(const AllocatoreZeri<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+  template <typename U>
+  void construct(U* p) {
+    static_assert(std::is_trivially_copyable_v<U>);
+    const auto* c = reinterpret_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < sizeof(U); ++i)
+      if (c[i] != 0) {
+        ::new (static_cast<void*>(p)) U();
+        return;
+      }
+  }
+  template <typename U, typename... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+  friend bool operator==(const AllocatoreZeri&, const AllocatoreZeri&) { return true; }
+};
+
+// Records 0..MaxRecordSDX; record 0 unused.
+using RecordsSDX = std::vector<DatiSDX, AllocatoreZeri<DatiSDX>>;
 
 }  // namespace quorvin

@@ -13,7 +13,7 @@
 namespace quorvin {
 
 struct TabellaSDX {
-  std::vector<DatiSDX> Record = std::vector<DatiSDX>(MaxRecordSDX + 1);  // 1..Num valid
+  RecordsSDX Record = RecordsSDX(MaxRecordSDX + 1);  // 1..Num valid
   std::int32_t Num = 0;
 };
 

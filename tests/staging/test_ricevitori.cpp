@@ -139,7 +139,7 @@ TEST(LeggiFileHyundai, BrokenFilesAreRefusedWithTheirMessage) {
   auto d = DatiConImpostazioni();
   d->NumRecordSDX = 3;
   d->RecordSDX[1].SetNome("PRIMA");
-  const std::vector<DatiSDX> prima = d->RecordSDX;
+  const RecordsSDX prima = d->RecordSDX;
   for (const auto& [nome, messaggio] : attesi) {
     SCOPED_TRACE(nome);
     auto e = LeggiFileHyundai(*d, FileCorpus("hyundai", nome));
@@ -254,7 +254,7 @@ TEST(LeggiFileDigiquest, ImportedSavedAndReloaded) {
 TEST(LeggiFileDigiquest, BrokenFilesAreRefusedOrBounded) {
   auto d = DatiConImpostazioni();
   d->NumRecordSDX = 2;
-  const std::vector<DatiSDX> prima = d->RecordSDX;
+  const RecordsSDX prima = d->RecordSDX;
   const std::vector<std::pair<std::string, std::string>> rifiutati = {
       {"tre_righe.txt", "File Digiquest non valido: mancano le righe di intestazione"},
       {"vuoto.txt", "File Digiquest non valido: mancano le righe di intestazione"},
