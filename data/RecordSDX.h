@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -88,7 +89,7 @@ struct DatiSDX {
 
 // Storage for the staging tables: 800 KB of zeros, mostly never written. It comes zeroed from
 // calloc (fresh pages from the system, which cost no memory until written), and an element made
-// empty over bytes that are already zero is left untouched.
+// empty over bytes that already hold an empty one is left untouched.
 template <typename T>
 struct AllocatoreZeri {
   using value_type = T;
@@ -104,12 +105,8 @@ struct AllocatoreZeri {
   template <typename U>
   void construct(U* p) {
     static_assert(std::is_trivially_copyable_v<U>);
-    const auto* c = reinterpret_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < sizeof(U); ++i)
-      if (c[i] != 0) {
-        ::new (static_cast<void*>(p)) U();
-        return;
-      }
+    static const U vuoto{};
+    if (std::memcmp(static_cast<const void*>(p), &vuoto, sizeof(U)) != 0) ::new (static_cast<void*>(p)) U();
   }
   template <typename U, typename... A>
   void construct(U* p, A&&... a) {
