@@ -1,8 +1,10 @@
 #include "data/Numeri.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 namespace quorvin {
 
@@ -111,9 +113,15 @@ bool LeggiNumeroStretto(std::string_view testo, double& valore) {
 }
 
 std::string Zeri(std::int64_t valore, int cifre) {
-  std::string s = std::to_string(valore < 0 ? -valore : valore);
-  if (static_cast<int>(s.size()) < cifre) s.insert(0, static_cast<std::size_t>(cifre) - s.size(), '0');
-  if (valore < 0) s.insert(0, 1, '-');
+  char testo[24];
+  const std::uint64_t modulo = valore < 0 ? 0 - static_cast<std::uint64_t>(valore) : static_cast<std::uint64_t>(valore);
+  const auto n = static_cast<std::size_t>(std::to_chars(testo, testo + sizeof testo, modulo).ptr - testo);
+  const std::size_t zeri = cifre > 0 && static_cast<std::size_t>(cifre) > n ? static_cast<std::size_t>(cifre) - n : 0;
+  std::string s;
+  s.reserve((valore < 0 ? 1 : 0) + zeri + n);
+  if (valore < 0) s += '-';
+  s.append(zeri, '0');
+  s.append(testo, n);
   return s;
 }
 

@@ -33,7 +33,8 @@ struct RecordCanale {
 
   bool Vuoto() const { return b[0] == 0; }
   void Svuota() { b.fill(0); }
-  std::string Nome() const { return std::string(reinterpret_cast<const char*>(b.data()), 16); }
+  std::string Nome() const { return std::string(VistaNome()); }
+  std::string_view VistaNome() const { return std::string_view(reinterpret_cast<const char*>(b.data()), 16); }
   void SetNome(std::string_view nome) { ScriviCampo(b.data(), 16, nome); }
   Byte Codifica() const { return b[16]; }
   void SetCodifica(Byte v) { b[16] = v; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <memory>
 #include <string_view>
@@ -22,11 +23,41 @@ constexpr int ImmagineSatellite = 1;
 
 std::string Cifre(int valore, int cifre) { return Zeri(valore, cifre); }
 
+// A prefix and a number of at least `cifre` digits, as Zeri writes it, kept on the stack: the
+// trees look keys like "BO001" and "CAN0001" up thousands of times.
+class Numerato {
+ public:
+  // `prefisso` holds a few characters and `cifre` is at most 8.
+  Numerato(std::string_view prefisso, int valore, int cifre) {
+    n_ = prefisso.copy(testo_, 8);
+    char numero[12];
+    const bool meno = valore < 0;
+    const auto modulo = meno ? 0u - static_cast<unsigned>(valore) : static_cast<unsigned>(valore);
+    const auto k = static_cast<std::size_t>(std::to_chars(numero, numero + sizeof numero, modulo).ptr - numero);
+    if (meno) testo_[n_++] = '-';
+    const auto larghezza = static_cast<std::size_t>(std::clamp(cifre, 0, 8));
+    const std::size_t zeri = larghezza > k ? larghezza - k : 0;
+    std::fill_n(testo_ + n_, zeri, '0');
+    n_ += zeri;
+    std::copy(numero, numero + k, testo_ + n_);
+    n_ += k;
+  }
+  operator std::string_view() const { return {testo_, n_}; }
+
+ private:
+  char testo_[8 + 1 + 8 + 12];
+  std::size_t n_ = 0;
+};
+
 // "nnnn" and the 16 name bytes as stored, as both trees show a channel.
 std::string TestoCanale(int c, const RecordCanale& ch) {
-  std::string s = Cifre(c, 4);
+  const Numerato numero({}, c, 4);
+  const std::string_view nome = ch.VistaNome();
+  std::string s;
+  s.reserve(std::string_view(numero).size() + 1 + nome.size());
+  s.append(numero);
   s += ' ';
-  s += ch.Nome();
+  s.append(nome);
   return s;
 }
 
@@ -72,10 +103,20 @@ void Grassetto(TreeView& albero) {
 }
 
 bool RestaInTreeView2(std::string_view t) {
-  static constexpr std::array<std::string_view, 9> prefissi{"TP=",   "Freq =", "TID =", "NID =",  "Canali =",
-                                                            "SR =",  "FEC =",  "Pol =", "22KHz ="};
-  for (std::string_view p : prefissi)
-    if (t.starts_with(p)) return true;
+  // Looked at for each of thousands of leaves: the first character picks the prefix to test.
+  if (t.empty()) return false;
+  std::string_view p;
+  switch (t[0]) {
+    case 'T': p = t.starts_with("TP=") ? "TP=" : "TID ="; break;
+    case 'F': p = t.starts_with("Freq =") ? "Freq =" : "FEC ="; break;
+    case 'N': p = "NID ="; break;
+    case 'C': p = "Canali ="; break;
+    case 'S': p = "SR ="; break;
+    case 'P': p = "Pol ="; break;
+    case '2': p = "22KHz ="; break;
+    default: break;
+  }
+  if (!p.empty() && t.starts_with(p)) return true;
   return IniziaConNumero(t);
 }
 
@@ -136,7 +177,7 @@ class PrevisioneAlbero1 {
     auto& r = relativo_[static_cast<std::size_t>(t)];
     if (r == Ignoto) r = albero_.Indice(relativo) != 0 ? Esiste : Manca;
     const bool sotto = r == Esiste || CanaleAggiunto(relativo);
-    const bool presa = albero_.Indice("CAN" + Cifre(c, 4)) != 0;
+    const bool presa = albero_.Indice(Numerato("CAN", c, 4)) != 0;
     const bool nodo = sotto && !presa;
     if (nodo) {
       aggiunti_[static_cast<std::size_t>(c)] = true;
@@ -250,7 +291,7 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
     if (ch.Vuoto()) continue;
     const int tr = ch.Transponder();
     if (tr < 1 || tr > SlotTransponder) continue;
-    Aggiungi(TreeView2, "BO" + Cifre(tr, 3), Relazione::Figlio, {}, TestoCanale(i, ch), corrente);
+    Aggiungi(TreeView2, Numerato("BO", tr, 3), Relazione::Figlio, {}, TestoCanale(i, ch), corrente);
     foto->Canali.emplace_back(i, ch);
     if (previsione.Canale(foto->Relativo[static_cast<std::size_t>(tr)], tr, i) > 0)
       corrente = {&TreeView1, previsione.UltimoId()};

@@ -65,6 +65,10 @@ TEST(LeggiNumero, StrictNeedsTheWholeText) {
 TEST(Zeri, PadsToWidth) {
   EXPECT_EQ(Zeri(7, 4), "0007");
   EXPECT_EQ(Zeri(12345, 3), "12345");
+  EXPECT_EQ(Zeri(0, 3), "000");
+  EXPECT_EQ(Zeri(-7, 4), "-0007");  // the sign goes before the zeros
+  EXPECT_EQ(Zeri(5, 0), "5");
+  EXPECT_EQ(Zeri(INT64_MIN, 1), "-9223372036854775808");
 }
 
 }  // namespace
