@@ -1,6 +1,8 @@
 #include "qt/StampanteQt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -21,6 +23,7 @@ StampanteQt::StampanteQt(const QString& filePdf) : printer_(QPrinter::HighResolu
     printer_.setPageSize(QPageSize(QPageSize::A4));
   }
   printer_.setFullPage(false);
+  risoluzione_ = printer_.resolution();
   font_.setStyleHint(QFont::TypeWriter);
 }
 
@@ -40,6 +43,19 @@ QPainter& StampanteQt::Pittore() {
   return *pittore_;
 }
 
+double StampanteQt::Avanzamento(unsigned char b) const {
+  double& a = glifi_->Avanzamento[b];
+  if (a < 0) {
+    // Measured on first use: a list uses a few dozen of the 256 characters.
+    QPointF avanzamento;
+    glifi_->Grezzo.advancesForGlyphIndexes(&glifi_->Glifo[b], &avanzamento, 1);
+    // Whole device dots a character: every glyph of a line then moves by the same short
+    // number in the document, and the widths the layouts measure are the ones drawn.
+    a = std::max(0.0, std::round(avanzamento.x()));
+  }
+  return a;
+}
+
 void StampanteQt::PreparaGlifi() const {
   if (glifi_) return;
   for (const auto& t : tabelle_) {
@@ -49,22 +65,17 @@ void StampanteQt::PreparaGlifi() const {
     }
   }
   auto t = std::make_unique<TabellaGlifi>();
+  std::fill(std::begin(t->Avanzamento), std::end(t->Avanzamento), -1.0);
   t->Famiglia = font_.family();
   t->Punti = font_.pointSizeF();
   t->Grassetto = font_.bold();
   t->Grezzo = QRawFont::fromFont(font_);
-  t->Grezzo.setPixelSize(font_.pointSizeF() * printer_.resolution() / 72.0);
+  t->Grezzo.setPixelSize(font_.pointSizeF() * risoluzione_ / 72.0);
   std::string tutti(256, '\0');
   for (int i = 0; i < 256; ++i) tutti[static_cast<std::size_t>(i)] = static_cast<char>(i);
   const QVector<quint32> indici = t->Grezzo.glyphIndexesForString(DaWindows1252(tutti));
   if (indici.size() == 256) {
-    const QVector<QPointF> avanzamenti = t->Grezzo.advancesForGlyphIndexes(indici);
-    for (int i = 0; i < 256; ++i) {
-      t->Glifo[i] = indici[i];
-      // Whole device dots a character: every glyph of a line then moves by the same short
-      // number in the document, and the widths the layouts measure are the ones drawn.
-      t->Avanzamento[i] = std::round(avanzamenti[i].x());
-    }
+    for (int i = 0; i < 256; ++i) t->Glifo[i] = indici[i];
     t->Ascendente = t->Grezzo.ascent();
     t->Altezza = std::round(t->Grezzo.ascent() + t->Grezzo.descent() + 1);
   } else {
@@ -87,7 +98,7 @@ double StampanteQt::Glifi(const std::string& testo, QPointF origine, QVector<qui
       indici.push_back(glifi_->Glifo[b]);
       posizioni.push_back(QPointF(std::round(origine.x() + larghezza), y));
     }
-    larghezza += glifi_->Avanzamento[b];
+    larghezza += Avanzamento(b);
   }
   return larghezza;
 }
@@ -107,8 +118,8 @@ void StampanteQt::Svuota() {
   posizioni_.clear();
 }
 
-double StampanteQt::Px(double mm) const { return mm / 25.4 * printer_.resolution(); }
-double StampanteQt::Mm(double px) const { return px * 25.4 / printer_.resolution(); }
+double StampanteQt::Px(double mm) const { return mm / 25.4 * risoluzione_; }
+double StampanteQt::Mm(double px) const { return px * 25.4 / risoluzione_; }
 
 void StampanteQt::SetFontName(const std::string& nome) {
   Svuota();
@@ -134,6 +145,7 @@ void StampanteQt::SetFontBold(bool grassetto) {
 void StampanteQt::SetOrizzontale(bool orizzontale) {
   if (pittore_) return;  // the page is already begun
   printer_.setPageOrientation(orizzontale ? QPageLayout::Landscape : QPageLayout::Portrait);
+  pagina_ = QSizeF();
 }
 
 void StampanteQt::Print(const std::string& testo, bool aCapo) {
@@ -159,7 +171,7 @@ void StampanteQt::Print(const std::string& testo, bool aCapo) {
 void StampanteQt::Line(double x1, double y1, double x2, double y2) {
   QPainter& p = Pittore();
   // A dot of the drawn width is a dot of a 300 dpi printer, whatever this one's resolution.
-  p.setPen(QPen(Qt::black, spessore_ * printer_.resolution() / 300.0));
+  p.setPen(QPen(Qt::black, spessore_ * risoluzione_ / 300.0));
   p.drawLine(QPointF(Px(x1), Px(y1)), QPointF(Px(x2), Px(y2)));
 }
 
@@ -188,15 +200,21 @@ void StampanteQt::KillDoc() {
   if (printer_.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer_.outputFileName());
 }
 
-double StampanteQt::LarghezzaPagina() const { return printer_.pageLayout().paintRect(QPageLayout::Millimeter).width(); }
+// The layouts ask for the page's size on every line; it changes only with the orientation.
+QSizeF StampanteQt::Pagina() const {
+  if (pagina_.isEmpty()) pagina_ = printer_.pageLayout().paintRect(QPageLayout::Millimeter).size();
+  return pagina_;
+}
 
-double StampanteQt::AltezzaPagina() const { return printer_.pageLayout().paintRect(QPageLayout::Millimeter).height(); }
+double StampanteQt::LarghezzaPagina() const { return Pagina().width(); }
+
+double StampanteQt::AltezzaPagina() const { return Pagina().height(); }
 
 double StampanteQt::TextWidth(const std::string& testo) const {
   PreparaGlifi();
   if (!glifi_->Grezzo.isValid()) return Mm(QFontMetricsF(font_, &printer_).horizontalAdvance(DaWindows1252(testo)));
   double larghezza = 0;
-  for (char c : testo) larghezza += glifi_->Avanzamento[static_cast<unsigned char>(c)];
+  for (char c : testo) larghezza += Avanzamento(static_cast<unsigned char>(c));
   return Mm(larghezza);
 }
 

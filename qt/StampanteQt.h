@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRawFont>
+#include <QSizeF>
 #include <QVector>
 #include <QString>
 #include <memory>
@@ -58,11 +59,14 @@ class StampanteQt : public Stampante {
     bool Grassetto = false;
     QRawFont Grezzo;
     quint32 Glifo[256] = {};
-    double Avanzamento[256] = {};
+    double Avanzamento[256];  // below 0 until measured
     double Ascendente = 0, Altezza = 0;
   };
   // Makes the current font's table once: the layouts switch to bold and back on every page.
   void PreparaGlifi() const;
+  // Advance of byte `b` in the current font, in device dots.
+  double Avanzamento(unsigned char b) const;
+  QSizeF Pagina() const;
   // Appends the glyphs of `testo` drawn from `origine` (device pixels) and answers its width.
   double Glifi(const std::string& testo, QPointF origine, QVector<quint32>& indici, QVector<QPointF>& posizioni) const;
   // Lines in one font are drawn as one run of glyphs when the font changes or the page ends.
@@ -75,7 +79,9 @@ class StampanteQt : public Stampante {
   std::unique_ptr<QPainter> pittore_;
   QFont font_;
   mutable std::vector<std::unique_ptr<TabellaGlifi>> tabelle_;
-  mutable const TabellaGlifi* glifi_ = nullptr;
+  mutable TabellaGlifi* glifi_ = nullptr;
+  mutable QSizeF pagina_;  // printable area in millimetres, once asked
+  double risoluzione_ = 0;
   int spessore_ = 1;
   double x_ = 0, y_ = 0;
   bool chiusa_ = false;
