@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRawFont>
+#include <QSizeF>
 #include <QVector>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/Stampante.h"
 
@@ -49,9 +51,22 @@ class StampanteQt : public Stampante {
 
  private:
   QPainter& Pittore();
-  // Glyphs and advances of the 256 byte values in the current font, made once per font: a line
-  // is drawn as a run of glyphs, without shaping its text again.
+  // Glyphs and advances of the 256 byte values in one font: a line is drawn as a run of glyphs,
+  // without shaping its text again.
+  struct TabellaGlifi {
+    QString Famiglia;
+    double Punti = 0;
+    bool Grassetto = false;
+    QRawFont Grezzo;
+    quint32 Glifo[256] = {};
+    double Avanzamento[256];  // below 0 until measured
+    double Ascendente = 0, Altezza = 0;
+  };
+  // Makes the current font's table once: the layouts switch to bold and back on every page.
   void PreparaGlifi() const;
+  // Advance of byte `b` in the current font, in device dots.
+  double Avanzamento(unsigned char b) const;
+  QSizeF Pagina() const;
   // Appends the glyphs of `testo` drawn from `origine` (device pixels) and answers its width.
   double Glifi(const std::string& testo, QPointF origine, QVector<quint32>& indici, QVector<QPointF>& posizioni) const;
   // Lines in one font are drawn as one run of glyphs when the font changes or the page ends.
@@ -63,11 +78,10 @@ class StampanteQt : public Stampante {
   QPrinter printer_;
   std::unique_ptr<QPainter> pittore_;
   QFont font_;
-  mutable bool glifi_pronti_ = false;
-  mutable QRawFont grezzo_;
-  mutable quint32 glifo_[256] = {};
-  mutable double avanzamento_[256] = {};
-  mutable double ascendente_ = 0, altezza_ = 0;
+  mutable std::vector<std::unique_ptr<TabellaGlifi>> tabelle_;
+  mutable TabellaGlifi* glifi_ = nullptr;
+  mutable QSizeF pagina_;  // printable area in millimetres, once asked
+  double risoluzione_ = 0;
   int spessore_ = 1;
   double x_ = 0, y_ = 0;
   bool chiusa_ = false;

@@ -121,6 +121,49 @@ TEST_F(StampaPdf, BothChannelLayoutsPrintEveryNameInsideThePage) {
   }
 }
 
+// The words of a page drawn in bold, from pdftohtml's XML.
+std::vector<std::set<QString>> InGrassetto(const std::string& pdf, std::vector<std::set<QString>>& normali) {
+  QProcess p;
+  p.start("pdftohtml", {"-xml", "-stdout", "-i", QString::fromStdString(pdf)});
+  EXPECT_TRUE(p.waitForFinished(120000));
+  const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression testo(R"re(<text [^>]*>(<b>)?([^<]*)(</b>)?</text>)re");
+  std::vector<std::set<QString>> grassetto;
+  const QStringList pagine = xml.split("<page ");
+  for (qsizetype i = 1; i < pagine.size(); ++i) {
+    grassetto.emplace_back();
+    normali.emplace_back();
+    for (auto it = testo.globalMatch(pagine[i]); it.hasNext();) {
+      const auto t = it.next();
+      for (const QString& parola : t.captured(2).split(' ', Qt::SkipEmptyParts))
+        (t.captured(1).isEmpty() ? normali.back() : grassetto.back()).insert(parola);
+    }
+  }
+  return grassetto;
+}
+
+TEST_F(StampaPdf, EveryPageHasItsHeadingInBoldAndItsRowsInTheRegularFont) {
+  Grid g;
+  ListaCanali(g);
+  {
+    StampanteQt p(QString::fromStdString(pdf));
+    PreparaStampante(p);
+    StampaTabella(g, 1, 70, 65, p);
+  }
+  std::vector<std::set<QString>> normali;
+  const auto grassetto = InGrassetto(pdf, normali);
+  ASSERT_EQ(grassetto.size(), 2u);
+  for (std::size_t pagina = 0; pagina < 2; ++pagina) {
+    SCOPED_TRACE(pagina + 1);
+    EXPECT_TRUE(grassetto[pagina].count("Pag.") && grassetto[pagina].count("Prog.") &&
+                grassetto[pagina].count("Codifica"));
+    EXPECT_FALSE(normali[pagina].count("Prog."));
+    const QString nome = pagina == 0 ? "Nome0001" : "Nome0066";
+    EXPECT_TRUE(normali[pagina].count(nome));
+    EXPECT_FALSE(grassetto[pagina].count(nome));
+  }
+}
+
 TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
   Grid g(4001, 12);
   const char* titoli[] = {"Num.", "Canale", "Frequenza", "Pol.", "Banda", "SR", "FEC",
