@@ -1,5 +1,6 @@
 #include "data/Numeri.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -112,16 +113,25 @@ bool LeggiNumeroStretto(std::string_view testo, double& valore) {
   return true;
 }
 
-std::string Zeri(std::int64_t valore, int cifre) {
-  char testo[24];
+ZeriBreve::ZeriBreve(std::int64_t valore, int cifre, std::string_view prefisso) {
+  n_ = prefisso.copy(testo_, 8);
   const std::uint64_t modulo = valore < 0 ? 0 - static_cast<std::uint64_t>(valore) : static_cast<std::uint64_t>(valore);
-  const auto n = static_cast<std::size_t>(std::to_chars(testo, testo + sizeof testo, modulo).ptr - testo);
-  const std::size_t zeri = cifre > 0 && static_cast<std::size_t>(cifre) > n ? static_cast<std::size_t>(cifre) - n : 0;
-  std::string s;
-  s.reserve((valore < 0 ? 1 : 0) + zeri + n);
-  if (valore < 0) s += '-';
-  s.append(zeri, '0');
-  s.append(testo, n);
+  char numero[20];
+  const auto k = static_cast<std::size_t>(std::to_chars(numero, numero + sizeof numero, modulo).ptr - numero);
+  if (valore < 0) testo_[n_++] = '-';
+  const auto larghezza = static_cast<std::size_t>(std::clamp(cifre, 0, 20));
+  const std::size_t zeri = larghezza > k ? larghezza - k : 0;
+  std::fill_n(testo_ + n_, zeri, '0');
+  n_ += zeri;
+  std::copy(numero, numero + k, testo_ + n_);
+  n_ += k;
+}
+
+std::string Zeri(std::int64_t valore, int cifre) {
+  std::string s(ZeriBreve(valore, cifre));
+  // Wider than the stack text pads: the rest of the zeros go after the sign.
+  if (cifre > 20 && static_cast<std::size_t>(cifre) > s.size() - (valore < 0 ? 1 : 0))
+    s.insert(valore < 0 ? 1 : 0, static_cast<std::size_t>(cifre) - (s.size() - (valore < 0 ? 1 : 0)), '0');
   return s;
 }
 

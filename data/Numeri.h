@@ -22,4 +22,16 @@ bool LeggiNumeroStretto(std::string_view testo, double& valore);
 // Decimal digits, zero-padded on the left to at least `cifre` digits.
 std::string Zeri(std::int64_t valore, int cifre);
 
+// Zeri's text after a short prefix (at most 8 characters), kept on the stack: the views and
+// trees write tens of thousands of them at once. At most 20 digits are padded.
+class ZeriBreve {
+ public:
+  ZeriBreve(std::int64_t valore, int cifre, std::string_view prefisso = {});
+  operator std::string_view() const { return {testo_, n_}; }
+
+ private:
+  char testo_[8 + 1 + 20 + 20];
+  std::size_t n_ = 0;
+};
+
 }  // namespace quorvin

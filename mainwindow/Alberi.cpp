@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <memory>
 #include <string_view>
@@ -23,35 +22,9 @@ constexpr int ImmagineSatellite = 1;
 
 std::string Cifre(int valore, int cifre) { return Zeri(valore, cifre); }
 
-// A prefix and a number of at least `cifre` digits, as Zeri writes it, kept on the stack: the
-// trees look keys like "BO001" and "CAN0001" up thousands of times.
-class Numerato {
- public:
-  // `prefisso` holds a few characters and `cifre` is at most 8.
-  Numerato(std::string_view prefisso, int valore, int cifre) {
-    n_ = prefisso.copy(testo_, 8);
-    char numero[12];
-    const bool meno = valore < 0;
-    const auto modulo = meno ? 0u - static_cast<unsigned>(valore) : static_cast<unsigned>(valore);
-    const auto k = static_cast<std::size_t>(std::to_chars(numero, numero + sizeof numero, modulo).ptr - numero);
-    if (meno) testo_[n_++] = '-';
-    const auto larghezza = static_cast<std::size_t>(std::clamp(cifre, 0, 8));
-    const std::size_t zeri = larghezza > k ? larghezza - k : 0;
-    std::fill_n(testo_ + n_, zeri, '0');
-    n_ += zeri;
-    std::copy(numero, numero + k, testo_ + n_);
-    n_ += k;
-  }
-  operator std::string_view() const { return {testo_, n_}; }
-
- private:
-  char testo_[8 + 1 + 8 + 12];
-  std::size_t n_ = 0;
-};
-
 // "nnnn" and the 16 name bytes as stored, as both trees show a channel.
 std::string TestoCanale(int c, const RecordCanale& ch) {
-  const Numerato numero({}, c, 4);
+  const ZeriBreve numero(c, 4);
   const std::string_view nome = ch.VistaNome();
   std::string s;
   s.reserve(std::string_view(numero).size() + 1 + nome.size());
@@ -177,7 +150,7 @@ class PrevisioneAlbero1 {
     auto& r = relativo_[static_cast<std::size_t>(t)];
     if (r == Ignoto) r = albero_.Indice(relativo) != 0 ? Esiste : Manca;
     const bool sotto = r == Esiste || CanaleAggiunto(relativo);
-    const bool presa = albero_.Indice(Numerato("CAN", c, 4)) != 0;
+    const bool presa = albero_.Indice(ZeriBreve(c, 4, "CAN")) != 0;
     const bool nodo = sotto && !presa;
     if (nodo) {
       aggiunti_[static_cast<std::size_t>(c)] = true;
@@ -291,7 +264,7 @@ RiferimentoNodo CaricaTP(const Dati& d, TreeView& TreeView1, TreeView& TreeView2
     if (ch.Vuoto()) continue;
     const int tr = ch.Transponder();
     if (tr < 1 || tr > SlotTransponder) continue;
-    Aggiungi(TreeView2, Numerato("BO", tr, 3), Relazione::Figlio, {}, TestoCanale(i, ch), corrente);
+    Aggiungi(TreeView2, ZeriBreve(tr, 3, "BO"), Relazione::Figlio, {}, TestoCanale(i, ch), corrente);
     foto->Canali.emplace_back(i, ch);
     if (previsione.Canale(foto->Relativo[static_cast<std::size_t>(tr)], tr, i) > 0)
       corrente = {&TreeView1, previsione.UltimoId()};

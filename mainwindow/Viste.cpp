@@ -1,6 +1,6 @@
 // The channel and transponder views of the main grid, the view switches and the menu state.
 #include <algorithm>
-#include <cstdio>
+#include <array>
 
 #include "data/Codec.h"
 #include "data/Numeri.h"
@@ -13,10 +13,17 @@ namespace {
 
 constexpr int ColonneVista = 11;
 
-std::string Esadecimale(Byte b) {
-  char testo[3];
-  std::snprintf(testo, sizeof testo, "%02X", static_cast<unsigned>(b));
-  return testo;
+std::string_view Esadecimale(Byte b) {
+  static constexpr char cifre[] = "0123456789ABCDEF";
+  static const auto tabella = [] {
+    std::array<char, 512> t{};
+    for (std::size_t v = 0; v < 256; ++v) {
+      t[2 * v] = cifre[v >> 4];
+      t[2 * v + 1] = cifre[v & 15];
+    }
+    return t;
+  }();
+  return std::string_view(&tabella[2 * std::size_t{b}], 2);
 }
 
 const char* TestoFEC(Byte codice) {
@@ -102,19 +109,20 @@ void CopiaTCSTPT::VisualizzaCan() {
 void CopiaTCSTPT::CanaleToGriglia(std::int16_t& Canale) {
   if (Canale < 1 || Canale > SlotCanali) return;
   const int r = Canale;
-  Griglia.SetTextMatrix(r, 0, Zeri(r, 4));
+  // A full list is 44,000 cells: their texts are written on the stack, not as strings.
+  Griglia.SetTextMatrix(r, 0, ZeriBreve(r, 4));
   const RecordCanale& c = dati.Canali[static_cast<std::size_t>(r)];
   if (c.Vuoto()) {
     ColoreRiga = ColoriVista::Vuoto;
   } else {
-    Griglia.SetTextMatrix(r, 1, c.Nome());
-    Griglia.SetTextMatrix(r, 2, Zeri(c.Transponder(), 3));
-    Griglia.SetTextMatrix(r, 3, std::to_string(c.SID()));
-    Griglia.SetTextMatrix(r, 4, std::to_string(c.VPID()));
-    Griglia.SetTextMatrix(r, 5, std::to_string(c.APID()));
-    Griglia.SetTextMatrix(r, 6, std::to_string(c.AECM()));
-    Griglia.SetTextMatrix(r, 7, std::to_string(c.VECM()));
-    Griglia.SetTextMatrix(r, 8, std::to_string(c.PCR()));
+    Griglia.SetTextMatrix(r, 1, c.VistaNome());
+    Griglia.SetTextMatrix(r, 2, ZeriBreve(c.Transponder(), 3));
+    Griglia.SetTextMatrix(r, 3, ZeriBreve(c.SID(), 0));
+    Griglia.SetTextMatrix(r, 4, ZeriBreve(c.VPID(), 0));
+    Griglia.SetTextMatrix(r, 5, ZeriBreve(c.APID(), 0));
+    Griglia.SetTextMatrix(r, 6, ZeriBreve(c.AECM(), 0));
+    Griglia.SetTextMatrix(r, 7, ZeriBreve(c.VECM(), 0));
+    Griglia.SetTextMatrix(r, 8, ZeriBreve(c.PCR(), 0));
     Griglia.SetTextMatrix(r, 9, Esadecimale(c.Codifica()));
     Griglia.SetTextMatrix(r, 10, c.Attivo() ? "S" : "N");
     switch (TipoDi(c)) {

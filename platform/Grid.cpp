@@ -170,7 +170,11 @@ bool Grid::CelleRiga::ImpostaTesto(std::size_t c, std::string_view testo, std::s
   const std::uint32_t inizio = c == 0 ? 0 : celle_[c - 1].Fine;
   const std::uint32_t vecchia = celle_[c].Fine - inizio;
   if (testo_.size() - vecchia + testo.size() > UINT32_MAX) throw std::length_error("Grid: testi troppo lunghi");
-  testo_.replace(inizio, vecchia, testo);
+  // A row is mostly filled left to right: then the text only goes on at the end.
+  if (vecchia == 0 && inizio == testo_.size())
+    testo_.append(testo);
+  else
+    testo_.replace(inizio, vecchia, testo);
   const auto nuova = static_cast<std::uint32_t>(testo.size());
   for (std::size_t k = c; k < celle_.size(); ++k) celle_[k].Fine = celle_[k].Fine - vecchia + nuova;
   return true;
@@ -201,7 +205,7 @@ void Grid::ImpostaCella(int r, int c, std::string_view testo) {
   righe_[U(r)].Celle.ImpostaTesto(U(c), testo, U(colonne_));
 }
 
-void Grid::SetTextMatrix(int r, int c, std::string testo) {
+void Grid::SetTextMatrix(int r, int c, std::string_view testo) {
   ControllaRiga(r);
   ControllaColonna(c);
   if (!righe_[U(r)].Celle.ImpostaTesto(U(c), testo, U(colonne_))) return;

@@ -60,7 +60,7 @@ class Grid : public Controllo {
 
   // Valid until the cell or its row changes.
   std::string_view TextMatrix(int r, int c) const;
-  void SetTextMatrix(int r, int c, std::string testo);
+  void SetTextMatrix(int r, int c, std::string_view testo);
   // Text of the current cell; setting it follows FillStyle.
   std::string_view Text() const { return TextMatrix(riga_, col_); }
   void SetText(const std::string& testo);
