@@ -12,7 +12,7 @@
 #include "mainwindow/CopiaTCSTPT.h"
 #include "platform/ServiziFinti.h"
 #include "platform/StampanteFinta.h"
-#include "qt/StampanteQt.h"
+#include "qt/stampa/StampanteQt.h"
 #include "support/ImageBuilder.h"
 #include "tools/Stampa.h"
 

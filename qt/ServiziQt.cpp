@@ -11,7 +11,7 @@
 #include <QMessageBox>
 
 #include "qt/rete/ScaricamentoQt.h"
-#include "qt/StampanteQt.h"
+#include "qt/stampa/ModuloStampa.h"
 #include "qt/Testo1252.h"
 
 namespace quorvin {
@@ -133,10 +133,22 @@ void ServiziQt::ScriviAppunti(const std::string& testo) {
   QGuiApplication::clipboard()->setText(DaWindows1252(testo));
 }
 
+QFunctionPointer FunzioneModulo(const char* modulo, const char* funzione, std::string* errore) {
+  // Only the module beside the program is loaded, never one found on a search path.
+  QLibrary libreria(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(modulo));
+  const QFunctionPointer f = libreria.resolve(funzione);
+  if (f == nullptr && errore != nullptr) *errore = AWindows1252(libreria.errorString());
+  return f;
+}
+
 Stampante* ServiziQt::ApriStampante() {
   stampante_.reset();
-  if (!StampanteQt::StampantePredefinita()) return nullptr;
-  stampante_ = std::make_unique<StampanteQt>();
+  // Function pointers of the library's kind convert to any other function pointer type.
+  const auto predefinita = reinterpret_cast<bool (*)()>(FunzioneModulo(ModuloStampa, IngressoStampantePredefinita, nullptr));
+  const auto nuova = reinterpret_cast<Stampante* (*)()>(FunzioneModulo(ModuloStampa, IngressoNuovaStampante, nullptr));
+  // Without its module there is nothing to print on, as without a printer.
+  if (predefinita == nullptr || nuova == nullptr || !predefinita()) return nullptr;
+  stampante_.reset(nuova());
   return stampante_.get();
 }
 
@@ -162,12 +174,10 @@ class ScaricamentoAssente : public Scaricamento {
 }  // namespace
 
 std::unique_ptr<Scaricamento> CaricaModuloRete() {
-  // Only the module beside the program is loaded, never one found on a search path.
-  QLibrary modulo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ModuloRete));
-  using Crea = Scaricamento* (*)();
-  // Function pointers of the library's kind convert to any other function pointer type.
-  if (const QFunctionPointer f = modulo.resolve(IngressoModuloRete)) return std::unique_ptr<Scaricamento>(reinterpret_cast<Crea>(f)());
-  return std::make_unique<ScaricamentoAssente>("Impossibile caricare il modulo di rete (" + AWindows1252(modulo.errorString()) + ")");
+  std::string errore;
+  if (const auto crea = reinterpret_cast<Scaricamento* (*)()>(FunzioneModulo(ModuloRete, IngressoModuloRete, &errore)))
+    return std::unique_ptr<Scaricamento>(crea());
+  return std::make_unique<ScaricamentoAssente>("Impossibile caricare il modulo di rete (" + errore + ")");
 }
 
 Scaricamento& ServiziQt::Inet1() {

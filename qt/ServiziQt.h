@@ -19,6 +19,10 @@ QStringList FiltriQt(const std::string& filtro);
 // download with the reason.
 std::unique_ptr<Scaricamento> CaricaModuloRete();
 
+// The entry `funzione` of the module `modulo` beside the program; null when either is missing
+// (the reason in `errore`, when given).
+QFunctionPointer FunzioneModulo(const char* modulo, const char* funzione, std::string* errore);
+
 class ServiziQt : public Servizi {
  public:
   // `finestra` owns the dialogs (may be null, or set later).

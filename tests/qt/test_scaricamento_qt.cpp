@@ -9,6 +9,7 @@
 #include "ServerProva.h"
 #include "qt/ServiziQt.h"
 #include "qt/rete/ScaricamentoQt.h"
+#include "qt/stampa/ModuloStampa.h"
 #include "support/CartellaProva.h"
 #include "tools/ScaricaSDX.h"
 
@@ -108,6 +109,17 @@ TEST(ScaricamentoQt, IlClientDelProgrammaVieneDalModulo) {
   EXPECT_TRUE(e.Riuscito()) << e.Descrizione;
   EXPECT_EQ(e.Dati, Lista.toStdString());
   EXPECT_EQ(&servizi.Inet1(), &servizi.Inet1());
+}
+
+// Both modules load from the program's folder; a missing one says why.
+TEST(ScaricamentoQt, IModuliAccantoAlProgrammaSiCaricano) {
+  AppTest();
+  std::string errore;
+  EXPECT_NE(FunzioneModulo(ModuloRete, IngressoModuloRete, &errore), nullptr) << errore;
+  EXPECT_NE(FunzioneModulo(ModuloStampa, IngressoNuovaStampante, &errore), nullptr) << errore;
+  EXPECT_NE(FunzioneModulo(ModuloStampa, IngressoStampantePredefinita, &errore), nullptr) << errore;
+  EXPECT_EQ(FunzioneModulo("libquorvin_assente.so", IngressoModuloRete, &errore), nullptr);
+  EXPECT_NE(errore.find("libquorvin_assente.so"), std::string::npos) << errore;
 }
 
 TEST(ScaricamentoQt, LAttesaTieneVivaLaFinestraEPuoAnnullare) {

@@ -14,7 +14,7 @@
 #include "data/Numeri.h"
 #include "mainwindow/CopiaTCSTPT.h"
 #include "platform/Grid.h"
-#include "qt/StampanteQt.h"
+#include "qt/stampa/StampanteQt.h"
 #include "support/CartellaProva.h"
 #include "tools/Stampa.h"
 

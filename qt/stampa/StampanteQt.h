@@ -1,7 +1,8 @@
 #pragma once
 // The printer on Qt: QPrinter and QPainter, positions in millimetres of the printable area.
 // Without a file name the job goes to the system's default printer; with one it is written
-// as a PDF file (A4).
+// as a PDF file (A4). It is a module of its own (ModuloStampa): the print support library loads
+// only when a job starts.
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "platform/Stampante.h"
+#include "qt/stampa/ModuloStampa.h"
 
 namespace quorvin {
+
 
 class StampanteQt : public Stampante {
  public:

@@ -1,4 +1,4 @@
-#include "qt/StampanteQt.h"
+#include "qt/stampa/StampanteQt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,3 +225,12 @@ double StampanteQt::TextHeight() const {
 }
 
 }  // namespace quorvin
+
+// The module's entries: the editor loads it at the first print.
+extern "C" __attribute__((visibility("default"))) bool quorvin_stampante_predefinita() {
+  return quorvin::StampanteQt::StampantePredefinita();
+}
+
+extern "C" __attribute__((visibility("default"))) quorvin::Stampante* quorvin_nuova_stampante() {
+  return new quorvin::StampanteQt();
+}
