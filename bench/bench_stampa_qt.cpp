@@ -1,6 +1,7 @@
 // Printing a full channel list in both layouts and 4,000 staging rows, into the recording
 // printer and into a PDF file, beside a full redraw of the channel view.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +13,7 @@
 #include "mainwindow/CopiaTCSTPT.h"
 #include "platform/ServiziFinti.h"
 #include "platform/StampanteFinta.h"
-#include "qt/stampa/StampanteQt.h"
+#include "qt/stampa/StampanteSistema.h"
 #include "support/ImageBuilder.h"
 #include "tools/Stampa.h"
 
@@ -76,7 +77,7 @@ void NelPdf(benchmark::State& state) {
   QTemporaryDir cartella;
   const QString file = QDir(cartella.path()).filePath("lista.pdf");
   for (auto _ : state) {
-    StampanteQt p(file);
+    StampanteSistema p(file.toStdString());
     Stampa(static_cast<Lavoro>(state.range(0)), p);
   }
 }
@@ -85,6 +86,10 @@ BENCHMARK(NelPdf)->Arg(Tabella)->Arg(Nomi)->Arg(SDX)->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Freed blocks stay with the process, as in a long-running editor: otherwise glibc hands each
+  // job's 2 MB back to the kernel, and the figure becomes the kernel's zeroing of fresh pages.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   L();

@@ -3,10 +3,10 @@
 set -euo pipefail
 # adwaita-icon-theme: the toolbar's pictures where the desktop's icon theme lacks them.
 # hyperfine, xvfb, xauth, time: the whole-process start-up benchmark (bench/avvio.sh).
-# fonts-liberation: a "Courier New" of the same widths for printing; poppler-utils: PDF checks in tests.
+# libcups2-dev: printing; fonts-liberation: a "Courier New" to show printed pages; poppler-utils: PDF checks in tests.
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-translations-l10n libgl-dev
       adwaita-icon-theme libgtest-dev libgmock-dev libbenchmark-dev hyperfine xvfb xauth time
-      fonts-liberation poppler-utils)
+      libcups2-dev fonts-liberation poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <cstdlib>
+#include <map>
 #include <set>
 
 #include "AppTest.h"
@@ -14,7 +16,7 @@
 #include "data/Numeri.h"
 #include "mainwindow/CopiaTCSTPT.h"
 #include "platform/Grid.h"
-#include "qt/stampa/StampanteQt.h"
+#include "qt/stampa/StampanteSistema.h"
 #include "support/CartellaProva.h"
 #include "tools/Stampa.h"
 
@@ -62,8 +64,8 @@ void TuttoNellaPagina(const PdfLetto& pdf, const QRectF& area) {
   const QRectF dentro = area.adjusted(-1, -1, 1, 1);
   for (const Parola& w : pdf.Parole) {
     ASSERT_TRUE(dentro.contains(QRectF(QPointF(w.X1, w.Y1), QPointF(w.X2, w.Y2))))
-        << w.Testo.toStdString() << " page " << w.Pagina << " at " << w.X1 << "," << w.Y1 << "-" << w.X2 << ","
-        << w.Y2;
+        << w.Testo.toStdString() << " page " << w.Pagina << " at " << w.X1 << "," << w.Y1 << "-" << w.X2
+        << "," << w.Y2;
   }
 }
 
@@ -79,6 +81,12 @@ void ListaCanali(Grid& g) {
     g.SetTextMatrix(r, 9, "04");
     g.SetTextMatrix(r, 10, "S");
   }
+}
+
+// The printable area of the sheet in use, in points from its top-left corner.
+QRectF AreaStampabile(const StampanteSistema& p) {
+  const Foglio f = p.FoglioInUso();
+  return QRectF(f.Sinistra, f.Alto, f.LarghezzaStampabile(), f.AltezzaStampabile());
 }
 
 std::set<QString> Nomi(const PdfLetto& pdf) {
@@ -104,8 +112,8 @@ TEST_F(StampaPdf, BothChannelLayoutsPrintEveryNameInsideThePage) {
       Dati d;
       QRectF area;
       {
-        StampanteQt p(QString::fromStdString(pdf));
-        area = p.AreaStampabile();
+        StampanteSistema p(pdf);
+        area = AreaStampabile(p);
         PreparaStampante(p);
         if (tabella) {
           StampaTabella(g, 1, SlotCanali, righe, p);
@@ -146,7 +154,7 @@ TEST_F(StampaPdf, EveryPageHasItsHeadingInBoldAndItsRowsInTheRegularFont) {
   Grid g;
   ListaCanali(g);
   {
-    StampanteQt p(QString::fromStdString(pdf));
+    StampanteSistema p(pdf);
     PreparaStampante(p);
     StampaTabella(g, 1, 70, 65, p);
   }
@@ -166,8 +174,8 @@ TEST_F(StampaPdf, EveryPageHasItsHeadingInBoldAndItsRowsInTheRegularFont) {
 
 TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
   Grid g(4001, 12);
-  const char* titoli[] = {"Num.", "Canale", "Frequenza", "Pol.", "Banda", "SR", "FEC",
-                          "VPID", "APID", "SID", "Satellite", "Tipo"};
+  const char* titoli[] = {"Num.", "Canale", "Frequenza", "Pol.", "Banda",     "SR",
+                          "FEC",  "VPID",   "APID",      "SID",  "Satellite", "Tipo"};
   for (int c = 0; c < 12; ++c) g.SetTextMatrix(0, c, std::string(titoli[c]) + "          ");
   for (int r = 1; r <= 4000; ++r) {
     g.SetTextMatrix(r, 0, Zeri(r, 4));
@@ -176,10 +184,10 @@ TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
   }
   QRectF area;
   {
-    StampanteQt p(QString::fromStdString(pdf));
+    StampanteSistema p(pdf);
     StampaListaSDX(g, 4000, p);
     EXPECT_GT(p.LarghezzaPagina(), p.AltezzaPagina());  // turned to landscape
-    area = p.AreaStampabile();
+    area = AreaStampabile(p);
   }
   const PdfLetto letto = LeggiPdf(pdf);
   TuttoNellaPagina(letto, area);
@@ -188,13 +196,48 @@ TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
 
 TEST_F(StampaPdf, AnAbortedJobLeavesNoDocument) {
   {
-    StampanteQt p(QString::fromStdString(pdf));
+    StampanteSistema p(pdf);
     PreparaStampante(p);
     p.Print("inizio", true);
     p.KillDoc();
     EXPECT_THROW(p.Print("dopo", true), ErroreStampa);
   }
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+// Windows-1252 bytes reach the page as the characters they are; the PDF's own delimiters and
+// bytes without a glyph do not break the text.
+TEST_F(StampaPdf, TextsKeepTheirCharacters) {
+  {
+    StampanteSistema p(pdf);
+    PreparaStampante(p);
+    p.Print(std::string("Citt\xE0 (1) \\ \x80 fine") + '\0' + "\x01zero", true);
+    p.Print("  rientro", true);
+    p.EndDoc();
+  }
+  const PdfLetto letto = LeggiPdf(pdf);
+  std::map<QString, Parola> parole;
+  for (const Parola& w : letto.Parole) parole[w.Testo] = w;
+  QStringList testi;
+  for (const auto& [testo, w] : parole) testi << testo;
+  EXPECT_EQ(testi.join('|'), QString::fromUtf8("(1)|Citt\u00E0|\\|fine|rientro|zero|\u20AC"));
+  ASSERT_EQ(parole.size(), 7u);
+  // A NUL and a byte without a glyph are blanks; leading blanks move the text as far as two
+  // characters; lines are Courier New's height apart.
+  const Parola& citta = parole[QString::fromUtf8("Citt\u00E0")];
+  EXPECT_NEAR(parole["zero"].X1 - parole["fine"].X1, 6 * 0.6 * 8, 0.05);
+  EXPECT_NEAR(parole["rientro"].X1 - citta.X1, 2 * 0.6 * 8, 0.05);
+  EXPECT_NEAR(parole["rientro"].Y1 - citta.Y1, (1705.0 + 615) / 2048 * 8, 0.05);
+}
+
+// Without a reachable print server there is no printer, and a job for it fails.
+TEST(StampanteSistemaSenzaServer, HasNoPrinterAndAJobFails) {
+  setenv("CUPS_SERVER", "127.0.0.1:1", 1);
+  EXPECT_FALSE(StampanteSistema::StampantePredefinita());
+  StampanteSistema p;
+  p.Print("riga", true);
+  EXPECT_THROW(p.EndDoc(), ErroreStampa);
+  EXPECT_THROW(p.Print("dopo", true), ErroreStampa);
 }
 
 }  // namespace

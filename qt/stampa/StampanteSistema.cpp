@@ -1,0 +1,170 @@
+#include "qt/stampa/StampanteSistema.h"
+
+#include <cups/cups.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace quorvin {
+
+namespace {
+
+constexpr double PuntiPerMm = 72.0 / 25.4;
+// Ascent and descent of "Courier New", in ems: its lines are that far apart.
+constexpr double AscendenteEm = 1705.0 / 2048, DiscendenteEm = 615.0 / 2048;
+// The title of the job in the printer's queue.
+constexpr const char* TitoloLavoro = "Quorvin";
+
+struct Destinazione {
+  cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+  Destinazione() = default;
+  Destinazione(const Destinazione&) = delete;
+  Destinazione& operator=(const Destinazione&) = delete;
+  ~Destinazione() {
+    if (d) cupsFreeDests(1, d);
+  }
+};
+
+std::string ErroreCups() {
+  const char* e = cupsLastErrorString();
+  return e && *e ? e : "Stampante non pronta";
+}
+
+// The default sheet of the default printer, with its printable area; A4 if it names none.
+Foglio FoglioStampante() {
+  Foglio f = StampanteSistema::FoglioA4();
+  Destinazione dest;
+  if (!dest.d) return f;
+  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.d);
+  cups_size_t m{};
+  if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.d, info, 0, &m) && m.width > 0 &&
+      m.length > 0) {
+    // CUPS gives hundredths of a millimetre.
+    const double k = PuntiPerMm / 100;
+    Foglio c{m.width * k, m.length * k, m.left * k, m.top * k, m.right * k, m.bottom * k};
+    if (c.LarghezzaStampabile() > 0 && c.AltezzaStampabile() > 0) f = c;
+  }
+  if (info) cupsFreeDestInfo(info);
+  return f;
+}
+
+}  // namespace
+
+Foglio StampanteSistema::FoglioA4() { return {210 * PuntiPerMm, 297 * PuntiPerMm, 10, 10, 10, 10}; }
+
+bool StampanteSistema::StampantePredefinita() { return Destinazione().d != nullptr; }
+
+StampanteSistema::StampanteSistema(std::string filePdf)
+    : file_(std::move(filePdf)), foglio_(file_.empty() ? FoglioStampante() : FoglioA4()) {}
+
+StampanteSistema::~StampanteSistema() {
+  if (!chiusa_) KillDoc();
+}
+
+Foglio StampanteSistema::FoglioInUso() const {
+  if (!orizzontale_) return foglio_;
+  // The sheet turned a quarter anticlockwise: its top edge is now on the left.
+  const Foglio& f = foglio_;
+  return {f.Altezza, f.Larghezza, f.Alto, f.Destra, f.Basso, f.Sinistra};
+}
+
+DocumentoPdf& StampanteSistema::Documento() {
+  if (chiusa_) throw ErroreStampa("Lavoro di stampa chiuso");
+  if (!documento_) {
+    const Foglio f = FoglioInUso();
+    documento_ = std::make_unique<DocumentoPdf>(f.Larghezza, f.Altezza);
+  }
+  return *documento_;
+}
+
+void StampanteSistema::SetOrizzontale(bool orizzontale) {
+  if (!documento_) orizzontale_ = orizzontale;  // else the page is already begun
+}
+
+void StampanteSistema::Print(const std::string& testo, bool aCapo) {
+  DocumentoPdf& d = Documento();
+  const Foglio f = FoglioInUso();
+  d.Testo(f.Sinistra + x_ * PuntiPerMm, f.Alto + y_ * PuntiPerMm + AscendenteEm * punti_, grassetto_, punti_,
+          testo);
+  if (aCapo) {
+    x_ = 0;
+    y_ += TextHeight();
+  } else {
+    x_ += TextWidth(testo);
+  }
+}
+
+void StampanteSistema::Line(double x1, double y1, double x2, double y2) {
+  DocumentoPdf& d = Documento();
+  const Foglio f = FoglioInUso();
+  // A dot of the drawn width is a dot of a 300 dpi printer.
+  d.Linea(f.Sinistra + x1 * PuntiPerMm, f.Alto + y1 * PuntiPerMm, f.Sinistra + x2 * PuntiPerMm,
+          f.Alto + y2 * PuntiPerMm, spessore_ * 72.0 / 300);
+}
+
+void StampanteSistema::NewPage() {
+  Documento().NuovaPagina();
+  x_ = y_ = 0;
+}
+
+void StampanteSistema::EndDoc() {
+  const std::string pdf = Documento().Chiudi();
+  chiusa_ = true;
+  documento_.reset();
+  Consegna(pdf);
+}
+
+void StampanteSistema::Consegna(const std::string& pdf) {
+  if (!file_.empty()) {
+    std::FILE* f = std::fopen(file_.c_str(), "wb");
+    const bool scritto = f && std::fwrite(pdf.data(), 1, pdf.size(), f) == pdf.size();
+    if ((f && std::fclose(f) != 0) || !scritto) {
+      std::remove(file_.c_str());
+      throw ErroreStampa("Impossibile scrivere il file " + file_);
+    }
+    return;
+  }
+  Destinazione dest;
+  if (!dest.d) throw ErroreStampa("Nessuna stampante");
+  // The destination's own options (copies, sides, ...) as the user set them for it.
+  const int lavoro =
+      cupsCreateJob(CUPS_HTTP_DEFAULT, dest.d->name, TitoloLavoro, dest.d->num_options, dest.d->options);
+  if (lavoro <= 0) throw ErroreStampa(ErroreCups());
+  bool inviato = cupsStartDocument(CUPS_HTTP_DEFAULT, dest.d->name, lavoro, TitoloLavoro, CUPS_FORMAT_PDF,
+                                   1) == HTTP_STATUS_CONTINUE;
+  inviato =
+      inviato && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+  inviato = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest.d->name) == IPP_STATUS_OK && inviato;
+  if (!inviato) {
+    const std::string errore = ErroreCups();
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, dest.d->name, lavoro, 0);
+    throw ErroreStampa(errore);
+  }
+}
+
+void StampanteSistema::KillDoc() {
+  // Nothing reaches the printer or the file before the end of the job.
+  chiusa_ = true;
+  documento_.reset();
+}
+
+double StampanteSistema::LarghezzaPagina() const { return FoglioInUso().LarghezzaStampabile() / PuntiPerMm; }
+
+double StampanteSistema::AltezzaPagina() const { return FoglioInUso().AltezzaStampabile() / PuntiPerMm; }
+
+double StampanteSistema::TextWidth(const std::string& testo) const {
+  return static_cast<double>(testo.size()) * DocumentoPdf::AvanzamentoEm * punti_ / PuntiPerMm;
+}
+
+double StampanteSistema::TextHeight() const { return (AscendenteEm + DiscendenteEm) * punti_ / PuntiPerMm; }
+
+}  // namespace quorvin
+
+// The module's entries: the editor loads it at the first print.
+extern "C" __attribute__((visibility("default"))) bool quorvin_stampante_predefinita() {
+  return quorvin::StampanteSistema::StampantePredefinita();
+}
+
+extern "C" __attribute__((visibility("default"))) quorvin::Stampante* quorvin_nuova_stampante() {
+  return new quorvin::StampanteSistema();
+}
