@@ -230,6 +230,36 @@ TEST_F(StampaPdf, TextsKeepTheirCharacters) {
   EXPECT_NEAR(parole["rientro"].Y1 - citta.Y1, (1705.0 + 615) / 2048 * 8, 0.05);
 }
 
+// Readers rebuild a broken cross-reference table without a word, so it is checked here: every
+// entry points at its object, and the trailer at the table.
+TEST_F(StampaPdf, TheCrossReferenceTablePointsAtEveryObject) {
+  {
+    StampanteSistema p(pdf);
+    PreparaStampante(p);
+    p.Print("uno", true);
+    p.Line(0, 0, 10, 10);
+    p.NewPage();
+    p.Print("due", true);
+    p.EndDoc();
+  }
+  QFile f(QString::fromStdString(pdf));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray d = f.readAll();
+  const qsizetype inizio = d.lastIndexOf("startxref");
+  ASSERT_GT(inizio, 0);
+  const qsizetype xref = d.mid(inizio + 10).split('\n').front().toLongLong();
+  ASSERT_TRUE(d.mid(xref).startsWith("xref\n0 "));
+  const QList<QByteArray> righe = d.mid(xref).split('\n');
+  const int oggetti = righe[1].split(' ')[1].toInt();
+  EXPECT_EQ(oggetti, 10);  // catalogue, pages, two faces, resources, two pages of two objects, entry 0
+  for (int i = 1; i < oggetti; ++i) {
+    const qsizetype dove = righe[2 + i].left(10).toLongLong();
+    EXPECT_TRUE(d.mid(dove).startsWith(QByteArray::number(i) + " 0 obj\n")) << i;
+  }
+  EXPECT_TRUE(d.contains("/Count 2"));
+  EXPECT_TRUE(d.endsWith("%%EOF\n"));
+}
+
 // Without a reachable print server there is no printer, and a job for it fails.
 TEST(StampanteSistemaSenzaServer, HasNoPrinterAndAJobFails) {
   setenv("CUPS_SERVER", "127.0.0.1:1", 1);
