@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -89,6 +91,23 @@ QRectF AreaStampabile(const StampanteSistema& p) {
   return QRectF(f.Sinistra, f.Alto, f.LarghezzaStampabile(), f.AltezzaStampabile());
 }
 
+// Where a page's ink lies, drawn by pdftoppm at 72 dpi (a pixel is a point).
+QRect Inchiostro(const std::string& pdf, int pagina) {
+  QProcess p;
+  const QString n = QString::number(pagina);
+  p.start("pdftoppm", {"-r", "72", "-gray", "-f", n, "-l", n, QString::fromStdString(pdf)});
+  EXPECT_TRUE(p.waitForFinished(60000));
+  QImage img;
+  EXPECT_TRUE(img.loadFromData(p.readAllStandardOutput(), "PGM"));
+  QRect r;
+  for (int y = 0; y < img.height(); ++y) {
+    const uchar* riga = img.constScanLine(y);
+    for (int x = 0; x < img.width(); ++x)
+      if (riga[x] < 160) r |= QRect(x, y, 1, 1);
+  }
+  return r;
+}
+
 std::set<QString> Nomi(const PdfLetto& pdf) {
   std::set<QString> nomi;
   for (const Parola& w : pdf.Parole)
@@ -125,6 +144,15 @@ TEST_F(StampaPdf, BothChannelLayoutsPrintEveryNameInsideThePage) {
       TuttoNellaPagina(letto, area);
       EXPECT_EQ(Nomi(letto).size(), static_cast<std::size_t>(SlotCanali));
       EXPECT_TRUE(Nomi(letto).count("Nome3996"));
+      if (!tabella) {  // the table's frame reaches past the area, as the layout draws it
+        const QRect inchiostro = Inchiostro(pdf, 1);
+        EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(inchiostro))
+            << inchiostro.x() << "," << inchiostro.y() << " " << inchiostro.width() << "x"
+            << inchiostro.height();
+        // The frame's lines reach as far as the layout draws them (cut to the page at 80 lines).
+        const double fondo = area.top() + std::min((righe + 5) * 3.5 * 72 / 25.4, area.height());
+        EXPECT_GE(inchiostro.bottom(), fondo - 2);
+      }
     }
   }
 }
@@ -192,6 +220,10 @@ TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
   const PdfLetto letto = LeggiPdf(pdf);
   TuttoNellaPagina(letto, area);
   EXPECT_EQ(Nomi(letto).size(), 4000u);
+  // The widest line is drawn whole, right up to the area's edge and not past it.
+  const QRect inchiostro = Inchiostro(pdf, 1);
+  EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(inchiostro));
+  EXPECT_GT(inchiostro.width(), area.width() * 0.9);
 }
 
 TEST_F(StampaPdf, AnAbortedJobLeavesNoDocument) {
