@@ -27,15 +27,38 @@ unsigned char Classe(char b) { return Classi[static_cast<unsigned char>(b)]; }
 
 long long Centesimi(double v) { return std::llround(v * 100); }
 
+// Hundredths of a point are far below a printer's dot, and keep the file short.
+void AggiungiNumero(std::string& s, double v) {
+  long long c = Centesimi(v);
+  if (c < 0) {
+    s += '-';
+    c = -c;
+  }
+  char testo[24];
+  auto r = std::to_chars(testo, testo + sizeof testo, c / 100);
+  s.append(testo, r.ptr);
+  if (const long long f = c % 100; f != 0) {
+    s += '.';
+    s += static_cast<char>('0' + f / 10);
+    if (f % 10 != 0) s += static_cast<char>('0' + f % 10);
+  }
+}
+
 }  // namespace
 
-DocumentoPdf::DocumentoPdf(double larghezza, double altezza) : larghezza_(larghezza), altezza_(altezza) {
+void DocumentoPdf::Numero(double v) { AggiungiNumero(pagina_, v); }
+
+DocumentoPdf::DocumentoPdf(double larghezza, double altezza) : altezza_(altezza) {
   file_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   posizioni_.assign(2, 0);  // catalogue and page tree, written at the end
   Oggetto("<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
   Oggetto("<< /Type /Font /Subtype /Type1 /BaseFont /Courier-Bold /Encoding /WinAnsiEncoding >>");
   Oggetto("<< /Font << /F0 3 0 R /F1 4 0 R >> /ProcSet [/PDF /Text] >>");
   pagina_.reserve(64 * 1024);
+  // Every page has the same size.
+  AggiungiNumero(foglio_, larghezza);
+  foglio_ += ' ';
+  AggiungiNumero(foglio_, altezza);
 }
 
 void DocumentoPdf::Oggetto(std::string_view corpo) {
@@ -44,23 +67,6 @@ void DocumentoPdf::Oggetto(std::string_view corpo) {
   file_ += " 0 obj\n";
   file_ += corpo;
   file_ += "\nendobj\n";
-}
-
-// Hundredths of a point are far below a printer's dot, and keep the file short.
-void DocumentoPdf::Numero(double v) {
-  long long c = Centesimi(v);
-  if (c < 0) {
-    pagina_ += '-';
-    c = -c;
-  }
-  char testo[24];
-  auto r = std::to_chars(testo, testo + sizeof testo, c / 100);
-  pagina_.append(testo, r.ptr);
-  if (const long long f = c % 100; f != 0) {
-    pagina_ += '.';
-    pagina_ += static_cast<char>('0' + f / 10);
-    if (f % 10 != 0) pagina_ += static_cast<char>('0' + f % 10);
-  }
 }
 
 void DocumentoPdf::Testo(double x, double linea, bool grassetto, double punti, std::string_view testo) {
@@ -137,11 +143,7 @@ void DocumentoPdf::ChiudiPagina() {
   FineTesto();
   Oggetto("<< /Length " + std::to_string(pagina_.size()) + " >>\nstream\n" + pagina_ + "\nendstream");
   const std::size_t contenuto = posizioni_.size();
-  pagina_.clear();
-  Numero(larghezza_);
-  pagina_ += ' ';
-  Numero(altezza_);
-  Oggetto("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + pagina_ + "] /Resources " +
+  Oggetto("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + foglio_ + "] /Resources " +
           std::to_string(Risorse) + " 0 R /Contents " + std::to_string(contenuto) + " 0 R >>");
   pagine_.push_back(static_cast<int>(posizioni_.size()));
   pagina_.clear();

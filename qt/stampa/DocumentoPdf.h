@@ -30,7 +30,8 @@ class DocumentoPdf {
   void Numero(double v);
   void Oggetto(std::string_view corpo);
 
-  double larghezza_, altezza_;
+  double altezza_;
+  std::string foglio_;                  // the page's width and height as the file writes them
   std::string pagina_;                  // drawing operations of the page being drawn
   std::string file_;                    // everything written so far
   std::vector<std::size_t> posizioni_;  // where each object starts, by number - 1

@@ -2,8 +2,9 @@
 
 #include <cups/cups.h>
 
-#include <cstdio>
 #include <utility>
+
+#include "data/File.h"
 
 namespace quorvin {
 
@@ -15,30 +16,18 @@ constexpr double AscendenteEm = 1705.0 / 2048, DiscendenteEm = 615.0 / 2048;
 // The title of the job in the printer's queue.
 constexpr const char* TitoloLavoro = "Quorvin";
 
-struct Destinazione {
-  cups_dest_t* d = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-  Destinazione() = default;
-  Destinazione(const Destinazione&) = delete;
-  Destinazione& operator=(const Destinazione&) = delete;
-  ~Destinazione() {
-    if (d) cupsFreeDests(1, d);
-  }
-};
-
 std::string ErroreCups() {
   const char* e = cupsLastErrorString();
   return e && *e ? e : "Stampante non pronta";
 }
 
-// The default sheet of the default printer, with its printable area; A4 if it names none.
-Foglio FoglioStampante() {
+// The destination's default sheet, with its printable area; A4 if it names none.
+Foglio FoglioDi(cups_dest_t* dest) {
   Foglio f = StampanteSistema::FoglioA4();
-  Destinazione dest;
-  if (!dest.d) return f;
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.d);
+  if (!dest) return f;
+  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
   cups_size_t m{};
-  if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.d, info, 0, &m) && m.width > 0 &&
-      m.length > 0) {
+  if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &m) && m.width > 0 && m.length > 0) {
     // CUPS gives hundredths of a millimetre.
     const double k = PuntiPerMm / 100;
     Foglio c{m.width * k, m.length * k, m.left * k, m.top * k, m.right * k, m.bottom * k};
@@ -52,10 +41,17 @@ Foglio FoglioStampante() {
 
 Foglio StampanteSistema::FoglioA4() { return {210 * PuntiPerMm, 297 * PuntiPerMm, 10, 10, 10, 10}; }
 
-bool StampanteSistema::StampantePredefinita() { return Destinazione().d != nullptr; }
+void StampanteSistema::LiberaDestinazione::operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
 
+bool StampanteSistema::StampantePredefinita() {
+  return Destinazione(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)) != nullptr;
+}
+
+// The job keeps the destination it was made for: its sheet, and where the document goes.
 StampanteSistema::StampanteSistema(std::string filePdf)
-    : file_(std::move(filePdf)), foglio_(file_.empty() ? FoglioStampante() : FoglioA4()) {}
+    : file_(std::move(filePdf)),
+      destinazione_(file_.empty() ? cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr),
+      foglio_(file_.empty() ? FoglioDi(destinazione_.get()) : FoglioA4()) {}
 
 StampanteSistema::~StampanteSistema() {
   if (!chiusa_) KillDoc();
@@ -116,28 +112,24 @@ void StampanteSistema::EndDoc() {
 
 void StampanteSistema::Consegna(const std::string& pdf) {
   if (!file_.empty()) {
-    std::FILE* f = std::fopen(file_.c_str(), "wb");
-    const bool scritto = f && std::fwrite(pdf.data(), 1, pdf.size(), f) == pdf.size();
-    if ((f && std::fclose(f) != 0) || !scritto) {
-      std::remove(file_.c_str());
-      throw ErroreStampa("Impossibile scrivere il file " + file_);
-    }
+    std::string errore;
+    if (!ScriviFileAtomico(file_, pdf, &errore)) throw ErroreStampa(file_ + ": " + errore);
     return;
   }
-  Destinazione dest;
-  if (!dest.d) throw ErroreStampa("Nessuna stampante");
+  cups_dest_t* dest = destinazione_.get();
+  if (!dest) throw ErroreStampa("Nessuna stampante");
   // The destination's own options (copies, sides, ...) as the user set them for it.
   const int lavoro =
-      cupsCreateJob(CUPS_HTTP_DEFAULT, dest.d->name, TitoloLavoro, dest.d->num_options, dest.d->options);
+      cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, TitoloLavoro, dest->num_options, dest->options);
   if (lavoro <= 0) throw ErroreStampa(ErroreCups());
-  bool inviato = cupsStartDocument(CUPS_HTTP_DEFAULT, dest.d->name, lavoro, TitoloLavoro, CUPS_FORMAT_PDF,
-                                   1) == HTTP_STATUS_CONTINUE;
+  bool inviato = cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, lavoro, TitoloLavoro, CUPS_FORMAT_PDF, 1) ==
+                 HTTP_STATUS_CONTINUE;
   inviato =
       inviato && cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
-  inviato = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest.d->name) == IPP_STATUS_OK && inviato;
+  inviato = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name) == IPP_STATUS_OK && inviato;
   if (!inviato) {
     const std::string errore = ErroreCups();
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, dest.d->name, lavoro, 0);
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, lavoro, 0);
     throw ErroreStampa(errore);
   }
 }

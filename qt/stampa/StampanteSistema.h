@@ -11,6 +11,8 @@
 #include "qt/stampa/DocumentoPdf.h"
 #include "qt/stampa/ModuloStampa.h"
 
+typedef struct cups_dest_s cups_dest_t;
+
 namespace quorvin {
 
 // A sheet and its printable area, in points.
@@ -61,7 +63,13 @@ class StampanteSistema : public Stampante {
   DocumentoPdf& Documento();
   void Consegna(const std::string& pdf);
 
+  struct LiberaDestinazione {
+    void operator()(cups_dest_t* d) const;
+  };
+  using Destinazione = std::unique_ptr<cups_dest_t, LiberaDestinazione>;
+
   std::string file_;
+  Destinazione destinazione_;  // none for a file, or when the system has no printer
   Foglio foglio_;
   bool orizzontale_ = false;
   std::unique_ptr<DocumentoPdf> documento_;

@@ -235,6 +235,10 @@ TEST_F(StampaPdf, AnAbortedJobLeavesNoDocument) {
     EXPECT_THROW(p.Print("dopo", true), ErroreStampa);
   }
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+  // A document that cannot be written is a failed job.
+  StampanteSistema p(cartella.File("manca/lista.pdf"));
+  p.Print("riga", true);
+  EXPECT_THROW(p.EndDoc(), ErroreStampa);
 }
 
 // Windows-1252 bytes reach the page as the characters they are; the PDF's own delimiters and
