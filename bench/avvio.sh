@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the whole program against an empty main window with an empty table view of the
 # same size: wall time with hyperfine under Xvfb and offscreen, peak memory with /usr/bin/time.
-# Prints each figure as a ratio to the baseline.
+# Prints each figure as a ratio to the baseline; beside the editor's wall time, that of the
+# baseline's window with Qt's own views holding the same rows (avvio_viste).
 #   bench/avvio.sh [BUILD_DIR]   (default: build; ROUNDS and RUNS set the rounds and the runs
 #                                 of each program in a round)
 set -euo pipefail
@@ -10,7 +11,7 @@ build=${1:-build}
 rounds=${ROUNDS:-5}
 runs=${RUNS:-10}
 scripts/install-deps.sh
-cmake --build "$build" -j4 --target avvio_quorvin avvio_vuoto >/dev/null
+cmake --build "$build" -j4 --target avvio_quorvin avvio_vuoto avvio_viste >/dev/null
 bin=$build/bin
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -21,14 +22,16 @@ img=$tmp/piena.dat
 read -r w h < <(QT_QPA_PLATFORM=offscreen "$bin/avvio_quorvin" "$img")
 quorvin="$bin/avvio_quorvin $img"
 vuoto="$bin/avvio_vuoto $w $h"
+viste="$bin/avvio_viste $w $h $img"
 
-rapporto() {  # median of the rounds' ratios of medians (editor over baseline)
+rapporto() {  # median of the rounds' ratios of medians (a program over the baseline)
   python3 - "$@" <<'PY'
 import json, statistics, sys
-tempi = [[r["median"] * 1000 for r in json.load(open(f))["results"]] for f in sys.argv[1:]]
+k = int(sys.argv[1])
+tempi = [[r["median"] * 1000 for r in json.load(open(f))["results"]] for f in sys.argv[2:]]
 v = statistics.median(t[0] for t in tempi)
-q = statistics.median(t[1] for t in tempi)
-r = statistics.median(t[1] / t[0] for t in tempi)
+q = statistics.median(t[k] for t in tempi)
+r = statistics.median(t[k] / t[0] for t in tempi)
 print(f"{q:6.1f} ms against {v:5.1f} ms   ratio {r:.2f}x")
 PY
 }
@@ -39,7 +42,7 @@ tempi() {  # platform, then the command that wraps hyperfine (empty or xvfb-run 
   shift
   for k in $(seq "$rounds"); do
     "$@" env QT_QPA_PLATFORM="$nome" hyperfine -N -w 2 -r "$runs" --export-json "$tmp/$nome-$k.json" \
-      "$vuoto" "$quorvin" >/dev/null
+      "$vuoto" "$quorvin" "$viste" >/dev/null
   done
 }
 
@@ -57,7 +60,10 @@ rss_xv=$(xvfb-run -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb bash -c
 rss_xq=$(xvfb-run -a -s "-screen 0 1600x1200x24" env QT_QPA_PLATFORM=xcb bash -c "$(declare -f picco); picco $quorvin")
 
 echo "Start-up, full 3,996-channel image opened and painted, window ${w}x${h}:"
-echo "  wall, Xvfb:       $(rapporto "$tmp"/xcb-*.json)"
-echo "  wall, offscreen:  $(rapporto "$tmp"/offscreen-*.json)"
+echo "  wall, Xvfb:       $(rapporto 1 "$tmp"/xcb-*.json)"
+echo "  wall, offscreen:  $(rapporto 1 "$tmp"/offscreen-*.json)"
+echo "Qt's own views with the same rows in the baseline's window:"
+echo "  wall, Xvfb:       $(rapporto 2 "$tmp"/xcb-*.json)"
+echo "  wall, offscreen:  $(rapporto 2 "$tmp"/offscreen-*.json)"
 awk -v q="$rss_q" -v v="$rss_v" 'BEGIN { printf "  peak RSS, offscreen: %6.1f MB against %5.1f MB   ratio %.2fx\n", q/1024, v/1024, q/v }'
 awk -v q="$rss_xq" -v v="$rss_xv" 'BEGIN { printf "  peak RSS, Xvfb:      %6.1f MB against %5.1f MB   ratio %.2fx\n", q/1024, v/1024, q/v }'
