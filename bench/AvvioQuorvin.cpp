@@ -6,11 +6,11 @@
 //                               window's size for the baseline
 #include <QApplication>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTimer>
 #include <cstdio>
 #include <string>
 
+#include "bench/PrimaPittura.h"
 #include "data/File.h"
 #include "qt/Applicazione.h"
 #include "qt/Testo1252.h"
@@ -37,25 +37,6 @@ class ServiziCopione : public ServiziQt {
   std::string immagine_;
 };
 
-// Quits once each watched widget has had a paint event.
-class PrimaPittura : public QObject {
- public:
-  void Osserva(QWidget* w) {
-    w->installEventFilter(this);
-    ++attesi_;
-  }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint) {
-      o->removeEventFilter(this);
-      if (--attesi_ == 0) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
-  }
-
- private:
-  int attesi_ = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,7 +57,7 @@ int main(int argc, char** argv) {
   Applicazione programma(APercorso(QCoreApplication::applicationDirPath()),
                          std::make_unique<ServiziCopione>(argv[1]));
   if (!programma.Avvia()) return 1;
-  PrimaPittura pittura;
+  banco::PrimaPittura pittura;
   // As a click on "Apri Flash Input" once the window is up.
   QTimer::singleShot(0, [&] {
     programma.form().ApriFlashInput_Click();

@@ -5,7 +5,6 @@
 //   avvio_viste LARGHEZZA ALTEZZA IMMAGINE
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QMainWindow>
 #include <QSplitter>
@@ -15,6 +14,8 @@
 #include <QTreeView>
 #include <cstdio>
 #include <cstdlib>
+
+#include "bench/PrimaPittura.h"
 
 namespace {
 
@@ -32,24 +33,6 @@ class Tabella : public QAbstractTableModel {
   }
 };
 
-class PrimaPittura : public QObject {
- public:
-  void Osserva(QWidget* w) {
-    w->installEventFilter(this);
-    ++attesi_;
-  }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint) {
-      o->removeEventFilter(this);
-      if (--attesi_ == 0) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
-  }
-
- private:
-  int attesi_ = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +47,7 @@ int main(int argc, char** argv) {
   auto* tabella = new QTableView(divisore);
   w.setCentralWidget(divisore);
   w.resize(std::atoi(argv[1]), std::atoi(argv[2]));
-  PrimaPittura pittura;
+  quorvin::banco::PrimaPittura pittura;
   QTimer::singleShot(0, [&] {
     QFile file(QString::fromLocal8Bit(argv[3]));
     if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty()) {

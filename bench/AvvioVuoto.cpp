@@ -2,28 +2,13 @@
 // the editor's window (given as arguments), that quits after the table's first paint.
 //   avvio_vuoto LARGHEZZA ALTEZZA
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-class PrimaPittura : public QObject {
- public:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint) {
-      o->removeEventFilter(this);
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
-  }
-};
-
-}  // namespace
+#include "bench/PrimaPittura.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -37,8 +22,8 @@ int main(int argc, char** argv) {
   t->setModel(new QStandardItemModel(t));
   w.setCentralWidget(t);
   w.resize(larghezza, altezza);
-  PrimaPittura pittura;
-  t->viewport()->installEventFilter(&pittura);
+  quorvin::banco::PrimaPittura pittura;
+  pittura.Osserva(t->viewport());
   w.show();
   return QApplication::exec();
 }
