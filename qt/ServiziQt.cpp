@@ -144,10 +144,9 @@ QFunctionPointer FunzioneModulo(const char* modulo, const char* funzione, std::s
 Stampante* ServiziQt::ApriStampante() {
   stampante_.reset();
   // Function pointers of the library's kind convert to any other function pointer type.
-  const auto predefinita = reinterpret_cast<bool (*)()>(FunzioneModulo(ModuloStampa, IngressoStampantePredefinita, nullptr));
   const auto nuova = reinterpret_cast<Stampante* (*)()>(FunzioneModulo(ModuloStampa, IngressoNuovaStampante, nullptr));
   // Without its module there is nothing to print on, as without a printer.
-  if (predefinita == nullptr || nuova == nullptr || !predefinita()) return nullptr;
+  if (nuova == nullptr) return nullptr;
   stampante_.reset(nuova());
   return stampante_.get();
 }

@@ -3,7 +3,7 @@
 set -euo pipefail
 # adwaita-icon-theme: the toolbar's pictures where the desktop's icon theme lacks them.
 # hyperfine, xvfb, xauth, time: the whole-process start-up benchmark (bench/avvio.sh).
-# libcups2-dev: printing; fonts-liberation: a "Courier New" to show printed pages; poppler-utils: PDF checks in tests.
+# libcups2-dev: printing; fonts-liberation: a face of Courier's widths for pdftoppm to draw printed pages in tests; poppler-utils: PDF checks in tests.
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-translations-l10n libgl-dev
       adwaita-icon-theme libgtest-dev libgmock-dev libbenchmark-dev hyperfine xvfb xauth time
       libcups2-dev fonts-liberation poppler-utils)

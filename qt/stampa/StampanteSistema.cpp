@@ -43,8 +43,10 @@ Foglio StampanteSistema::FoglioA4() { return {210 * PuntiPerMm, 297 * PuntiPerMm
 
 void StampanteSistema::LiberaDestinazione::operator()(cups_dest_t* d) const { cupsFreeDests(1, d); }
 
-bool StampanteSistema::StampantePredefinita() {
-  return Destinazione(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)) != nullptr;
+std::unique_ptr<StampanteSistema> StampanteSistema::SullaPredefinita() {
+  auto p = std::make_unique<StampanteSistema>();
+  if (!p->destinazione_) p.reset();
+  return p;
 }
 
 // The job keeps the destination it was made for: its sheet, and where the document goes.
@@ -152,11 +154,7 @@ double StampanteSistema::TextHeight() const { return (AscendenteEm + Discendente
 
 }  // namespace quorvin
 
-// The module's entries: the editor loads it at the first print.
-extern "C" __attribute__((visibility("default"))) bool quorvin_stampante_predefinita() {
-  return quorvin::StampanteSistema::StampantePredefinita();
-}
-
+// The module's entry: the editor loads it at the first print.
 extern "C" __attribute__((visibility("default"))) quorvin::Stampante* quorvin_nuova_stampante() {
-  return new quorvin::StampanteSistema();
+  return quorvin::StampanteSistema::SullaPredefinita().release();
 }

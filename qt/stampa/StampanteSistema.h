@@ -27,8 +27,8 @@ class StampanteSistema : public Stampante {
  public:
   // A4 with a margin of 10 points: the sheet of a PDF file, and of a printer that names none.
   static Foglio FoglioA4();
-  // Whether the system has a default printer to print on.
-  static bool StampantePredefinita();
+  // A job on the system's default printer; none when the system has none.
+  static std::unique_ptr<StampanteSistema> SullaPredefinita();
 
   // Without a file name, the job goes to the default printer.
   explicit StampanteSistema(std::string filePdf = {});
@@ -39,7 +39,7 @@ class StampanteSistema : public Stampante {
   // The sheet as it lies, turned with the orientation.
   Foglio FoglioInUso() const;
 
-  void SetFontName(const std::string& nome) override { nome_ = nome; }
+  void SetFontName(const std::string&) override {}  // every font prints in Courier
   void SetFontSize(double punti) override { punti_ = punti; }
   void SetFontBold(bool grassetto) override { grassetto_ = grassetto; }
   void SetScaleMillimetri() override {}
@@ -73,7 +73,6 @@ class StampanteSistema : public Stampante {
   Foglio foglio_;
   bool orizzontale_ = false;
   std::unique_ptr<DocumentoPdf> documento_;
-  std::string nome_;
   double punti_ = 10;
   bool grassetto_ = false;
   int spessore_ = 1;

@@ -117,7 +117,6 @@ TEST(ScaricamentoQt, IModuliAccantoAlProgrammaSiCaricano) {
   std::string errore;
   EXPECT_NE(FunzioneModulo(ModuloRete, IngressoModuloRete, &errore), nullptr) << errore;
   EXPECT_NE(FunzioneModulo(ModuloStampa, IngressoNuovaStampante, &errore), nullptr) << errore;
-  EXPECT_NE(FunzioneModulo(ModuloStampa, IngressoStampantePredefinita, &errore), nullptr) << errore;
   EXPECT_EQ(FunzioneModulo("libquorvin_assente.so", IngressoModuloRete, &errore), nullptr);
   EXPECT_NE(errore.find("libquorvin_assente.so"), std::string::npos) << errore;
 }

@@ -18,6 +18,7 @@
 #include "data/Numeri.h"
 #include "mainwindow/CopiaTCSTPT.h"
 #include "platform/Grid.h"
+#include "qt/ServiziQt.h"
 #include "qt/stampa/StampanteSistema.h"
 #include "support/CartellaProva.h"
 #include "tools/Stampa.h"
@@ -296,10 +297,14 @@ TEST_F(StampaPdf, TheCrossReferenceTablePointsAtEveryObject) {
   EXPECT_TRUE(d.endsWith("%%EOF\n"));
 }
 
-// Without a reachable print server there is no printer, and a job for it fails.
+// Without a reachable print server there is no printer, for the editor either (through the
+// module), and a job for it fails.
 TEST(StampanteSistemaSenzaServer, HasNoPrinterAndAJobFails) {
+  AppTest();
   setenv("CUPS_SERVER", "127.0.0.1:1", 1);
-  EXPECT_FALSE(StampanteSistema::StampantePredefinita());
+  EXPECT_EQ(StampanteSistema::SullaPredefinita(), nullptr);
+  ServiziQt servizi("Quorvin");
+  EXPECT_EQ(servizi.ApriStampante(), nullptr);
   StampanteSistema p;
   p.Print("riga", true);
   EXPECT_THROW(p.EndDoc(), ErroreStampa);
