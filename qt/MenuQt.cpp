@@ -15,8 +15,6 @@ namespace quorvin {
 
 namespace {
 
-constexpr const char* MenuRiempito = "quorvin_riempito";
-
 void Rispecchia(QAction& a, const MenuItem& voce) {
   a.setText(DaWindows1252(voce.Caption()));
   // Checkable only while checked: an unchecked item shows no box, as in the original menus.
@@ -73,13 +71,7 @@ QIcon IconaDi(const std::string& chiave) {
 QMenu* CostruisciMenu(MenuItem& voce, QWidget* padre) {
   auto* menu = new QMenu(padre);
   Lega(*menu->menuAction(), voce);
-  // Filled when first opened: most of a session's menus are never opened, and the window
-  // appears sooner.
-  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &voce] {
-    if (menu->property(MenuRiempito).toBool()) return;
-    menu->setProperty(MenuRiempito, true);
-    Riempi(*menu, voce);
-  });
+  Riempi(*menu, voce);
   return menu;
 }
 

@@ -10,13 +10,6 @@
 namespace quorvin {
 namespace {
 
-// A menu gets its items when it is first opened, as by a click on the bar.
-QMenu* Apri(QMenu* menu) {
-  menu->popup(QPoint(0, 0));
-  menu->hide();
-  return menu;
-}
-
 QAction* Azione(QMenu* menu, const QString& testo) {
   for (QAction* a : menu->actions())
     if (a->text() == testo) return a;
@@ -46,11 +39,6 @@ TEST(MenuQt, TheBarMirrorsTheItemsLiveAndTheCheckMarkStaysTheModels) {
   ASSERT_EQ(barra.actions().size(), 3);
   QMenu* menuFile = barra.actions()[0]->menu();
   ASSERT_NE(menuFile, nullptr);
-  // Changes before the first opening show too.
-  fine.SetCaption("Fine programma");
-  Apri(menuFile);
-  Apri(menuFile);  // a second opening adds nothing
-  EXPECT_EQ(Azione(menuFile, QStringLiteral("Fine programma"))->text(), QStringLiteral("Fine programma"));
   EXPECT_EQ(barra.actions()[0]->text(), QStringLiteral("&File"));
   ASSERT_EQ(menuFile->actions().size(), 4);
   EXPECT_TRUE(menuFile->actions()[1]->isSeparator());
@@ -71,7 +59,7 @@ TEST(MenuQt, TheBarMirrorsTheItemsLiveAndTheCheckMarkStaysTheModels) {
   EXPECT_TRUE(aApri->isChecked());
   EXPECT_TRUE(apri.Checked());
 
-  QMenu* menuUt = Apri(barra.actions()[1]->menu());
+  QMenu* menuUt = barra.actions()[1]->menu();
   QAction* aCanali = Azione(menuUt, QStringLiteral("Visualizza Canali"));
   canali.SetEnabled(true);
   aCanali->trigger();
@@ -80,7 +68,7 @@ TEST(MenuQt, TheBarMirrorsTheItemsLiveAndTheCheckMarkStaysTheModels) {
   QAction* sotto = Azione(menuUt, QStringLiteral("Importa"));
   ASSERT_NE(sotto, nullptr);
   ASSERT_NE(sotto->menu(), nullptr);
-  EXPECT_EQ(Apri(sotto->menu())->actions()[0]->text(), QStringLiteral("Da formato TESTO"));
+  EXPECT_EQ(sotto->menu()->actions()[0]->text(), QStringLiteral("Da formato TESTO"));
   importa.SetVisible(false);
   EXPECT_FALSE(sotto->isVisible());
 
