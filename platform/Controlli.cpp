@@ -158,18 +158,6 @@ int ListBox::SelCount() const {
   return n;
 }
 
-void ListBox::SetList(int i, std::string testo) {
-  if (i < 0 || i >= ListCount()) throw ErroreControllo(IndiceNonValido);
-  voci_[static_cast<std::size_t>(i)] = std::move(testo);
-  Notifica();
-}
-
-void ListBox::SetTopIndex(int i) {
-  if (i < 0 || (i >= ListCount() && ListCount() > 0)) throw ErroreControllo(IndiceNonValido);
-  top_ = i;
-  Notifica();
-}
-
 void ListBox::ClicVoce(int i) {
   if (!Enabled() || i < 0 || i >= ListCount()) return;
   if (multi_) {

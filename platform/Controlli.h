@@ -117,10 +117,8 @@ class ListBox : public Controllo, public ElencoVoci {
   bool Selected(int i) const;
   void SetSelected(int i, bool s);
   int SelCount() const;
-  void SetList(int i, std::string testo);
   // First entry shown.
   int TopIndex() const { return top_; }
-  void SetTopIndex(int i);
 
   // User action: a click on entry i (a multiple-selection list toggles it).
   void ClicVoce(int i);

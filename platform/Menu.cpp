@@ -59,13 +59,6 @@ void Toolbar::SetButtonEnabled(const std::string& key, bool v) {
   Notifica();
 }
 
-void Toolbar::SetButtonVisible(const std::string& key, bool v) {
-  auto& p = Trova(key);
-  if (p.Visible == v) return;
-  p.Visible = v;
-  Notifica();
-}
-
 void Toolbar::Premi(const std::string& key) {
   if (!Enabled()) return;
   for (const auto& p : pulsanti_) {

@@ -65,7 +65,6 @@ class Toolbar : public Controllo {
   // By key; ErroreControllo when no button has it.
   const PulsanteToolbar& Button(const std::string& key) const;
   void SetButtonEnabled(const std::string& key, bool v);
-  void SetButtonVisible(const std::string& key, bool v);
 
   // Receives the pressed button's key.
   std::function<void(const std::string& key)> ButtonClick;

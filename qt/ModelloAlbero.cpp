@@ -95,7 +95,6 @@ QVariant ModelloAlbero::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole: {
       const int immagine = albero_.Image(nodo);
       if (immagine == 0) return {};
-      if (immagini_) return immagini_(immagine);
       return IconaSatellite();
     }
     default:

@@ -22,8 +22,6 @@ class ModelloAlbero : public QAbstractItemModel {
   // The model index of a node, and the node of an index (0 when none).
   QModelIndex IndiceQt(int indice) const;
   int Nodo(const QModelIndex& i) const;
-  // Icons of the tree's image list, 1-based; without it image 1 is a standard icon.
-  void ImpostaImmagini(std::function<QIcon(int)> immagini) { immagini_ = std::move(immagini); }
 
   QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
   QModelIndex parent(const QModelIndex& child) const override;
@@ -41,7 +39,6 @@ class ModelloAlbero : public QAbstractItemModel {
   void Ricevi(const CambioAlbero& cambio);
 
   TreeView& albero_;
-  std::function<QIcon(int)> immagini_;
   bool reset_programmato_ = false;
 };
 
