@@ -12,17 +12,6 @@ TestiRiga TestiDellaRiga(const Grid& g, int r) {
   return t;
 }
 
-Colore ColoreDi(ClasseRiga c) {
-  switch (c) {
-    case ClasseRiga::TV: return ColoriVista::TV;
-    case ClasseRiga::Radio: return ColoriVista::Radio;
-    case ClasseRiga::Servizio: return ColoriVista::Servizio;
-    case ClasseRiga::Inattiva: return ColoriVista::Inattivo;
-    case ClasseRiga::Vuota: break;
-  }
-  return ColoriVista::Vuoto;
-}
-
 // Columns 1..10 of row r get one background.
 void DipingiRiga(Grid& g, int r, Colore colore) {
   g.SetRow(r);
@@ -37,23 +26,22 @@ void CopiaTCSTPT::ModificaCanale() {
   const int r = Griglia.Row();
   if (r < 1 || Griglia.Cols() < 11) return;
   const EsitoCanale e = CanaleDaTesti(dati, TestiDellaRiga(Griglia, r));
-  if (!e.Errore.empty()) {
-    servizi.MsgBox(e.Errore);
-    return;
-  }
-  RecordCanale& slot = dati.Canali[static_cast<std::size_t>(e.Canale)];
-  if (e.Svuota) {
-    slot.Svuota();
+  if (e.Errore.empty()) {
+    RecordCanale& slot = dati.Canali[static_cast<std::size_t>(e.Canale)];
+    if (e.Svuota) {
+      slot.Svuota();
+    } else {
+      slot = e.Record;
+    }
+    // The trees and the favourites window name the channel as the slot now holds it.
     SegnaFacceDaAllineare();
-    for (int c = 1; c <= 10; ++c) Griglia.SetTextMatrix(r, c, "");
-    DipingiRiga(Griglia, r, ColoriVista::Vuoto);
-    Griglia.SetCol(10);
-    return;
+  } else {
+    servizi.MsgBox(e.Errore);
+    if (e.Canale == 0) return;
   }
-  slot = e.Record;
-  // The trees and the favourites window name the channel as the slot now holds it.
-  SegnaFacceDaAllineare();
-  DipingiRiga(Griglia, r, ColoreDi(e.Classe));
+  // Stored or refused, the row shows what the slot holds: a value cut or refused stays in no
+  // cell to be stored by a later Enter.
+  MostraRigaCanale(r);
   Griglia.SetCol(10);
 }
 

@@ -293,6 +293,8 @@ class CopiaTCSTPT {
   // ---- Views and menu state ----------------------------------------------------------------
   void VisualizzaCan();
   void CanaleToGriglia(std::int16_t& Canale);
+  // Row r (wherever a sort put it) shows again the slot its column 0 names, texts and colour.
+  void MostraRigaCanale(int r);
   void VisualizzaTran();
   void VisualizzaCanali_Click();
   void VisualizzaTransponder_Click();
@@ -469,6 +471,7 @@ class CopiaTCSTPT {
   void MettiInPasso();
   void PreferitiDalBlocco();
   void DipingiBlocco(int rigaDa, int rigaA, Colore colore);
+  Colore ScriviCanale(int r, const RecordCanale& c);
   // Shows notices in order; a repeated one (equal, or equal but for a number in parentheses
   // at its end) once, followed by " (ripetuto N volte)". A notice the same outermost command
   // has shown already (a second load of the same image) is not shown again.

@@ -14,6 +14,10 @@ constexpr int Invio = 13;
 constexpr int Esc = 27;
 constexpr std::uint32_t IdAggiungi = 401;
 constexpr std::uint32_t IdPrimaLista = 402;
+
+// An editor writes its own cell only: the grid's fill style would repeat the text over every
+// selected cell.
+void ScriviCella(Grid& g, std::string_view testo) { g.SetTextMatrix(g.Row(), g.Col(), testo); }
 }  // namespace
 
 void CopiaTCSTPT::ApriEditoreCella() {
@@ -81,7 +85,7 @@ void CopiaTCSTPT::Text4_KeyPress(int& KeyAscii) {
   if (KeyAscii != Invio) return;
   KeyAscii = 0;
   Esegui([this] {
-    Griglia.SetText(Trim(Text4.Text()));
+    ScriviCella(Griglia, Trim(Text4.Text()));
     NascondiEditori();
     if (VisualizzaCanali.Checked()) {
       ModificaCanale();
@@ -104,9 +108,9 @@ void CopiaTCSTPT::Combo1_KeyPress(int& KeyAscii) {
     const bool canali = VisualizzaCanali.Checked();
     // The column being edited decides, wherever the pointer is now.
     if (canali && Griglia.Col() == 9) {
-      Griglia.SetText(Combo1.Text().substr(0, 2));
+      ScriviCella(Griglia, Combo1.Text().substr(0, 2));
     } else {
-      Griglia.SetText(Combo1.Text());
+      ScriviCella(Griglia, Combo1.Text());
     }
     NascondiEditori();
     if (canali) {
@@ -126,12 +130,12 @@ void CopiaTCSTPT::Combo1_KeyDown(int& KeyCode, int /*Shift*/) {
 void CopiaTCSTPT::Griglia_LeaveCell() {
   Esegui([this] {
     if (Text4.Visible()) {
-      Griglia.SetText(Text4.Text());
+      ScriviCella(Griglia, Text4.Text());
       Text4.SetText("");
       Text4.SetVisible(false);
     }
     if (Combo1.Visible()) {
-      Griglia.SetText(Combo1.Text());
+      ScriviCella(Griglia, Combo1.Text());
       Combo1.SetText("");
       Combo1.SetVisible(false);
     }

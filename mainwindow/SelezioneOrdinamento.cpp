@@ -119,10 +119,19 @@ void CopiaTCSTPT::OrdinaPerColonna(int Button) {
   Griglia.SetCol(col);
 
   bool testo = col >= 6;
+  bool scorri = false;
   if (VisualizzaCanali.Checked()) {
     const int ultimo = UltimoCanale(dati);
-    if (ultimo == 0) return;  // no channel: nothing to sort or to scroll to
-    Griglia.SetRowSel(ultimo);
+    if (Button == PulsanteSinistro && col == 0) {
+      // Slot order comes back over every row: a sort may have put a row beyond the last
+      // channel (one whose name was cleared since) above it.
+      Griglia.SetRowSel(Griglia.Rows() - 1);
+    } else if (ultimo == 0) {
+      return;  // no channel: nothing to sort
+    } else {
+      Griglia.SetRowSel(ultimo);
+    }
+    scorri = ultimo > 0;  // with no channel there is no named row to scroll to
     testo = col == 1 || col > Griglia.Cols() - 3;
   } else if (!ordina) {
     return;
@@ -136,7 +145,7 @@ void CopiaTCSTPT::OrdinaPerColonna(int Button) {
     ordine_slot_ = ColonnaZeroInOrdine(Griglia);
   }
 
-  if (VisualizzaCanali.Checked()) {
+  if (scorri) {
     const int fine = Griglia.RowSel();
     int r = 1;
     while (r <= fine && SenzaSpazi(Griglia.TextMatrix(r, 1)).empty()) ++r;

@@ -106,38 +106,51 @@ void CopiaTCSTPT::VisualizzaCan() {
   }, [this](const std::string&) { servizi.Clessidra(false); });
 }
 
+// Writes columns 1..10 of row r from channel c (an empty slot writes nothing) and answers the
+// row's colour.
+Colore CopiaTCSTPT::ScriviCanale(int r, const RecordCanale& c) {
+  if (c.Vuoto()) return ColoriVista::Vuoto;
+  // A full list is 44,000 cells: their texts are written on the stack, not as strings.
+  Griglia.SetTextMatrix(r, 1, c.VistaNome());
+  Griglia.SetTextMatrix(r, 2, ZeriBreve(c.Transponder(), 3));
+  Griglia.SetTextMatrix(r, 3, ZeriBreve(c.SID(), 0));
+  Griglia.SetTextMatrix(r, 4, ZeriBreve(c.VPID(), 0));
+  Griglia.SetTextMatrix(r, 5, ZeriBreve(c.APID(), 0));
+  Griglia.SetTextMatrix(r, 6, ZeriBreve(c.AECM(), 0));
+  Griglia.SetTextMatrix(r, 7, ZeriBreve(c.VECM(), 0));
+  Griglia.SetTextMatrix(r, 8, ZeriBreve(c.PCR(), 0));
+  Griglia.SetTextMatrix(r, 9, Esadecimale(c.Codifica()));
+  Griglia.SetTextMatrix(r, 10, c.Attivo() ? "S" : "N");
+  if (!c.Attivo()) return ColoriVista::Inattivo;
+  switch (TipoDi(c)) {
+    case TipoCanale::TV: return ColoriVista::TV;
+    case TipoCanale::Radio: return ColoriVista::Radio;
+    case TipoCanale::Servizio: break;
+  }
+  return ColoriVista::Servizio;
+}
+
 void CopiaTCSTPT::CanaleToGriglia(std::int16_t& Canale) {
   if (Canale < 1 || Canale > SlotCanali) return;
   const int r = Canale;
-  // A full list is 44,000 cells: their texts are written on the stack, not as strings.
   Griglia.SetTextMatrix(r, 0, ZeriBreve(r, 4));
-  const RecordCanale& c = dati.Canali[static_cast<std::size_t>(r)];
-  if (c.Vuoto()) {
-    ColoreRiga = ColoriVista::Vuoto;
-  } else {
-    Griglia.SetTextMatrix(r, 1, c.VistaNome());
-    Griglia.SetTextMatrix(r, 2, ZeriBreve(c.Transponder(), 3));
-    Griglia.SetTextMatrix(r, 3, ZeriBreve(c.SID(), 0));
-    Griglia.SetTextMatrix(r, 4, ZeriBreve(c.VPID(), 0));
-    Griglia.SetTextMatrix(r, 5, ZeriBreve(c.APID(), 0));
-    Griglia.SetTextMatrix(r, 6, ZeriBreve(c.AECM(), 0));
-    Griglia.SetTextMatrix(r, 7, ZeriBreve(c.VECM(), 0));
-    Griglia.SetTextMatrix(r, 8, ZeriBreve(c.PCR(), 0));
-    Griglia.SetTextMatrix(r, 9, Esadecimale(c.Codifica()));
-    Griglia.SetTextMatrix(r, 10, c.Attivo() ? "S" : "N");
-    switch (TipoDi(c)) {
-      case TipoCanale::TV: ColoreRiga = ColoriVista::TV; break;
-      case TipoCanale::Radio: ColoreRiga = ColoriVista::Radio; break;
-      case TipoCanale::Servizio: ColoreRiga = ColoriVista::Servizio; break;
-    }
-    if (!c.Attivo()) ColoreRiga = ColoriVista::Inattivo;
-  }
+  ColoreRiga = ScriviCanale(r, dati.Canali[static_cast<std::size_t>(r)]);
   // Colours go on once per run of rows of one colour.
   if (ColoreRiga != ColoreBlocco) {
     if (ColoreBlocco != 0) DipingiBlocco(RigaInizioColore, r - 1, ColoreBlocco);
     ColoreBlocco = ColoreRiga;
     RigaInizioColore = Canale;
   }
+}
+
+void CopiaTCSTPT::MostraRigaCanale(int r) {
+  const std::int64_t canale = LeggiIntero(Griglia.TextMatrix(r, 0));
+  if (canale < 1 || canale > SlotCanali || Griglia.Cols() < ColonneVista) return;
+  const RecordCanale& c = dati.Canali[static_cast<std::size_t>(canale)];
+  // An empty slot's row holds no stale texts either.
+  if (c.Vuoto())
+    for (int col = 1; col < ColonneVista; ++col) Griglia.SetTextMatrix(r, col, "");
+  DipingiBlocco(r, r, ScriviCanale(r, c));
 }
 
 void CopiaTCSTPT::VisualizzaTran() {

@@ -212,7 +212,9 @@ void LegaComboBox(QComboBox& widget, ComboBox& combo, Collocazione posto) {
   QObject::connect(widget.lineEdit(), &QLineEdit::textEdited, &widget, [&combo, sincronizzo](const QString& t) {
     if (!*sincronizzo) Protetto([&] { combo.TestoUtente(AWindows1252(t)); });
   });
-  FiltraTasti(*widget.lineEdit(), widget.lineEdit(), combo, combo);
+  // The keys reach the combo box itself (its field only takes what the box hands on), so the
+  // handlers hear them there.
+  FiltraTasti(widget, widget.lineEdit(), combo, combo);
 }
 
 void LegaListBox(QListWidget& widget, ListBox& lista) {

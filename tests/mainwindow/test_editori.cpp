@@ -209,7 +209,7 @@ TEST_F(Editori, EnterStoresTheWholeRowIntoItsSlot) {
   const auto conteggi = ConteggiTP();
   Modifica(2, 1, "  Nuovo nome  ");
   EXPECT_FALSE(form.Text4.Visible());
-  EXPECT_EQ(G().TextMatrix(2, 1), "Nuovo nome");
+  EXPECT_EQ(G().TextMatrix(2, 1), Fisso("Nuovo nome", 16));
   EXPECT_EQ(C(2).Nome(), Fisso("Nuovo nome", 16));
   EXPECT_EQ(G().Col(), 10);
 
@@ -255,13 +255,86 @@ TEST_F(Editori, CodificaAndAttivoDecideTheCode) {
   Invio();
   EXPECT_EQ(C(6).Codifica(), 0xA4);
 
+  EXPECT_EQ(G().TextMatrix(6, 9), "A4");
+
   // "N" stores code 0 whatever column 9 shows, and greys the row.
   Premi(6, 10);
   form.Combo1.Scegli(Voce("N"));
   InvioCombo();
   EXPECT_EQ(C(6).Codifica(), 0);
-  EXPECT_EQ(G().TextMatrix(6, 9), "A4 Via");
+  EXPECT_EQ(G().TextMatrix(6, 9), "00");
   EXPECT_EQ(ColoreRiga(6), ColoriVista::Inattivo);
+}
+
+// However far the selection reaches below the edited cell, an editor writes that one cell.
+TEST_F(Editori, AComboWritesOnlyItsOwnCellWhateverIsSelected) {
+  enum Estendi { Intestazione, ShiftGiu };
+  enum Fine { Conferma, Lascia };
+  struct Caso {
+    bool canali;
+    int col;
+    Estendi estendi;
+    Fine fine;
+  };
+  const Caso casi[] = {
+      {true, 9, Intestazione, Conferma}, {true, 9, ShiftGiu, Conferma},  {true, 2, Intestazione, Conferma},
+      {true, 10, ShiftGiu, Lascia},      {true, 9, Intestazione, Lascia}, {false, 5, Intestazione, Conferma},
+      {false, 5, ShiftGiu, Lascia},
+  };
+  auto celle = [&] {
+    std::vector<std::string> v;
+    for (int r = 1; r < G().Rows(); ++r)
+      for (int c = 0; c < G().Cols(); ++c) v.emplace_back(G().TextMatrix(r, c));
+    return v;
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::string(c.canali ? "channels" : "transponders") + " col " + std::to_string(c.col) +
+                 (c.estendi == Intestazione ? " header" : " shift") + (c.fine == Conferma ? " enter" : " leave"));
+    if (!c.canali && form.VisualizzaCanali.Checked()) VistaTransponder();
+    int r = 3;
+    while (c.canali && (C(r).Vuoto() || !C(r).Attivo() || C(r).Codifica() == 0x24)) ++r;
+    Premi(r, c.col);
+    ASSERT_TRUE(form.Combo1.Visible());
+    if (c.estendi == Intestazione) {
+      Premi(r + 3, 0, Dx);
+    } else {
+      for (int i = 0; i < 3; ++i) G().PremiTasto(Tasto::Giu, ShiftMaiuscole);
+    }
+    ASSERT_TRUE(form.Combo1.Visible());
+    ASSERT_EQ(G().RowSel(), r + 3);
+    const std::string cella(G().TextMatrix(r, c.col));
+    const std::vector<std::string> prima = celle();
+    int i = 0;
+    while (form.Combo1.List(i).empty() || form.Combo1.List(i).starts_with(cella)) ++i;
+    if (c.canali && c.col == 9) i = Voce("24 Seca");
+    const std::string voce = form.Combo1.List(i);
+    form.Combo1.Scegli(i);
+    if (c.fine == Conferma) {
+      InvioCombo();
+    } else {
+      Premi(r, c.canali ? 3 : 4);
+    }
+    ASSERT_FALSE(form.Combo1.Visible());
+
+    const std::string atteso = c.fine == Conferma && c.canali && c.col == 9 ? voce.substr(0, 2) : voce;
+    EXPECT_EQ(G().TextMatrix(r, c.col), atteso);
+    const std::vector<std::string> dopo = celle();
+    for (std::size_t k = 0; k < dopo.size(); ++k) {
+      const int riga = static_cast<int>(k) / G().Cols() + 1, col = static_cast<int>(k) % G().Cols();
+      // A transponder commit writes its row's 22 kHz and bouquet again.
+      if (riga == r && (col == c.col || (!c.canali && c.fine == Conferma))) continue;
+      EXPECT_EQ(dopo[k], prima[k]) << "row " << riga << " col " << col;
+    }
+    if (c.canali && c.fine == Conferma) {
+      EXPECT_EQ(G().TextMatrix(r, 10), "S");
+      if (c.col == 9) {
+        EXPECT_EQ(C(r).Codifica(), 0x24);
+      } else {
+        EXPECT_EQ(C(r).Transponder(), LeggiIntero(voce));
+      }
+    }
+    EXPECT_EQ(servizi.Verifica(), "");
+  }
 }
 
 TEST_F(Editori, AnEmptyNameClearsTheSlot) {
@@ -301,18 +374,41 @@ TEST_F(Editori, AnEditedNameShowsInTheTreesAndTheFavourites) {
 TEST_F(Editori, OutOfRangeValuesAreRefusedAndTheSlotStays) {
   const RecordCanale prima = C(8);
   const Colore colore = ColoreRiga(8);
+  const std::string vpid(G().TextMatrix(8, 4));
   for (const char* pid : {"70000", "-1", "99999999999"}) {
     servizi.AttendiMsgBox(Risposta::OK, "Valore non valido in VPID: deve essere tra 0 e 65535");
     Modifica(8, 4, pid);
     EXPECT_EQ(C(8), prima) << pid;
     EXPECT_EQ(ColoreRiga(8), colore);
+    // The refused value leaves the row, so the next Enter on it is not refused again.
+    EXPECT_EQ(G().TextMatrix(8, 4), vpid) << pid;
   }
-  Modifica(8, 4, "160");  // back to a value that stores
+  Modifica(8, 1, "Dopo il rifiuto");
+  EXPECT_EQ(C(8).Nome(), Fisso("Dopo il rifiuto", 16));
+  EXPECT_EQ(C(8).VPID(), prima.VPID());
   servizi.AttendiMsgBox(Risposta::OK, "Valore non valido in Transponder: deve essere tra 0 e 255");
   Premi(8, 2);
   form.Combo1.TestoUtente("256");
   InvioCombo();
   EXPECT_EQ(C(8).Transponder(), prima.Transponder());
+  EXPECT_EQ(G().TextMatrix(8, 2), Zeri(prima.Transponder(), 3));
+}
+
+TEST_F(Editori, AfterACommitTheRowShowsWhatTheSlotHolds) {
+  // A blank-padded name with a suffix typed after the blanks keeps its 16 characters.
+  int r = 1;
+  while (C(r).Vuoto() || C(r).Nome().back() != ' ') ++r;
+  const std::string nome = C(r).Nome();
+  Premi(r, 1);
+  ASSERT_EQ(form.Text4.Text(), nome);
+  Scrivi(nome + " EDIT");
+  Invio();
+  EXPECT_EQ(C(r).Nome(), nome);
+  EXPECT_EQ(G().TextMatrix(r, 1), nome);
+  // A number shows as the slot stores it.
+  Modifica(r, 4, "0160");
+  EXPECT_EQ(C(r).VPID(), 160);
+  EXPECT_EQ(G().TextMatrix(r, 4), "160");
 }
 
 TEST_F(Editori, EscScrollAndASecondPressDropTheEdit) {

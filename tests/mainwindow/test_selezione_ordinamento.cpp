@@ -223,6 +223,34 @@ TEST_F(Ordina, WithNoChannelNothingIsSorted) {
   EXPECT_TRUE(form.GrigliaInOrdineSlot());
 }
 
+// A row beyond the last channel may stand above it after a sort: "Prog." sorts every row.
+TEST_F(Ordina, ProgRestoresSlotOrderAfterTheLastChannelWasCleared) {
+  struct Caso {
+    std::vector<int> prima;  // slots emptied before the sort
+    int svuotato;            // the last channel, cleared in the sorted grid
+  };
+  const Caso casi[] = {{{}, 6}, {{1, 4, 6}, 2}};  // then the last is 4; then there is none
+  Grid& g = form.Griglia;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.svuotato);
+    for (int s : c.prima) dati->Canali[static_cast<std::size_t>(s)].Svuota();
+    form.VisualizzaCan();
+    g.PremiMouse(0, 1, PulsanteDestro);
+    int r = 1;
+    while (g.TextMatrix(r, 0) != Zeri(c.svuotato, 4)) ++r;
+    ASSERT_NE(r, c.svuotato);
+    g.PremiMouse(r, 1, PulsanteSinistro);
+    ASSERT_TRUE(form.Text4.Visible());
+    form.Text4.TestoUtente("");
+    form.Text4.Digita(13);
+    ASSERT_TRUE(dati->Canali[static_cast<std::size_t>(c.svuotato)].Vuoto());
+
+    g.PremiMouse(0, 0, PulsanteSinistro);
+    for (int i = 1; i < g.Rows(); ++i) ASSERT_EQ(g.TextMatrix(i, 0), Zeri(i, 4)) << "row " << i;
+    EXPECT_TRUE(form.GrigliaInOrdineSlot());
+  }
+}
+
 TEST_F(Ordina, TransponderColumnsSortAsNumbersUpToSrAndAsTextAfter) {
   dati->Transponder[1].Record = TransponderMHz(12500, false, 1);
   dati->Transponder[2].Record = TransponderMHz(10900, false, 0);

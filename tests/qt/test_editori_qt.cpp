@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,6 +62,32 @@ class EditoriQt : public BancoApplicazione {
     return img.pixelColor(q.left() + 3, q.center().y());
   }
   QString Mostrato(int r, int c) { return V().Modello().data(V().Modello().index(r - 1, c - 1)).toString(); }
+  void PremiIntestazioneRiga(int r, Qt::MouseButton b) {
+    QHeaderView* h = V().verticalHeader();
+    const QPoint p(h->width() / 2, h->sectionViewportPosition(r - 1) + h->sectionSize(r - 1) / 2);
+    QTest::mousePress(h->viewport(), b, {}, p);
+    QTest::mouseRelease(h->viewport(), b, {}, p);
+    Elabora();
+  }
+  // Opens the combo box on (r, c), clicks into it and moves with the arrow keys to the first
+  // entry that is neither empty nor begins with the cell's text; answers that entry.
+  QString ScegliAltraVoce(int r, int c) {
+    Clic(r, c);
+    QComboBox* s = Scelta();
+    if (s == nullptr) return {};
+    QTest::mouseClick(s->lineEdit(), Qt::LeftButton);
+    Elabora();
+    const QString cella = Mostrato(r, c);
+    const Qt::Key verso = s->currentIndex() + 1 < s->count() ? Qt::Key_Down : Qt::Key_Up;
+    for (int i = 0; i < s->count() && (s->currentText().isEmpty() || s->currentText().startsWith(cella)); ++i)
+      QTest::keyClick(QApplication::focusWidget(), verso);
+    Elabora();
+    return s->currentText();
+  }
+  void Tasto(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+    Elabora();
+  }
 
 };
 
@@ -132,6 +159,74 @@ TEST_F(EditoriQt, EscDropsTheEdit) {
   EXPECT_EQ(Testo(), nullptr);
   EXPECT_EQ(Mostrato(3, 1), mostrato);
   EXPECT_EQ(C(3), prima);
+}
+
+// The combo boxes hear Enter, keypad Enter and Esc where the keys arrive: on the box itself.
+TEST_F(EditoriQt, EnterInADropDownStoresTheRowAndEscDropsTheChoice) {
+  struct Caso {
+    bool canali;
+    int col;
+    Qt::Key tasto;
+    Qt::KeyboardModifiers mod;
+  };
+  const Caso casi[] = {
+      {true, 9, Qt::Key_Return, {}},  {true, 9, Qt::Key_Enter, Qt::KeypadModifier}, {true, 9, Qt::Key_Escape, {}},
+      {true, 2, Qt::Key_Return, {}},  {true, 10, Qt::Key_Escape, {}},               {false, 5, Qt::Key_Return, {}},
+      {false, 6, Qt::Key_Enter, Qt::KeypadModifier}, {false, 7, Qt::Key_Escape, {}}, {false, 9, Qt::Key_Return, {}},
+  };
+  const int r = 4;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.canali) + " col " + std::to_string(c.col) + " key " + std::to_string(c.tasto));
+    if (!c.canali && app->form().VisualizzaCanali.Checked()) {
+      app->form().VisualizzaTransponder_Click();
+      Elabora();
+    }
+    const RecordCanale canale = C(r);
+    const RecordTransponder tp = app->dati().Transponder[r].Record;
+    const QString prima = Mostrato(r, c.col);
+    const QString voce = ScegliAltraVoce(r, c.col);
+    ASSERT_FALSE(voce.isEmpty());
+    ASSERT_NE(QApplication::focusWidget(), &V());
+    Tasto(c.tasto, c.mod);
+    EXPECT_EQ(Scelta(), nullptr);
+    // Leaving the cell afterwards writes nothing more into it.
+    Clic(r, c.canali ? 3 : 2);
+    Tasto(Qt::Key_Escape);
+    if (c.tasto == Qt::Key_Escape) {
+      EXPECT_EQ(Mostrato(r, c.col), prima);
+      EXPECT_EQ(C(r), canale);
+      EXPECT_EQ(app->dati().Transponder[r].Record, tp);
+    } else {
+      EXPECT_EQ(Mostrato(r, c.col), c.canali && c.col == 9 ? voce.left(2) : voce);
+      EXPECT_TRUE(c.canali ? C(r) != canale : app->dati().Transponder[r].Record != tp);
+    }
+  }
+  EXPECT_TRUE(servizi->Messaggi.empty());
+}
+
+// With the selection reaching below the edited cell, the rows below keep what they show.
+TEST_F(EditoriQt, AChoiceGoesIntoItsOwnCellOnlyWithRowsSelectedBelow) {
+  int r = 3;
+  while (C(r).Vuoto() || !C(r).Attivo() || C(r).Codifica() == 0x24) ++r;
+  QStringList sotto;
+  for (int i = r + 1; i <= r + 3; ++i) sotto << Mostrato(i, 9) << Mostrato(i, 10);
+  Clic(r, 9);
+  PremiIntestazioneRiga(r + 3, Qt::RightButton);
+  ASSERT_NE(Scelta(), nullptr);
+  ASSERT_EQ(G().RowSel(), r + 3);
+  QComboBox* s = Scelta();
+  QTest::mouseClick(s->lineEdit(), Qt::LeftButton);
+  for (int i = 0; i < s->count() && s->currentText() != QStringLiteral("24 Seca"); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  ASSERT_EQ(s->currentText(), QStringLiteral("24 Seca"));
+  Tasto(Qt::Key_Return);
+  EXPECT_EQ(Scelta(), nullptr);
+  EXPECT_EQ(Mostrato(r, 9), QStringLiteral("24"));
+  EXPECT_EQ(Mostrato(r, 10), QStringLiteral("S"));
+  EXPECT_EQ(C(r).Codifica(), 0x24);
+  QStringList dopo;
+  for (int i = r + 1; i <= r + 3; ++i) dopo << Mostrato(i, 9) << Mostrato(i, 10);
+  EXPECT_EQ(dopo, sotto);
 }
 
 // Runs `passo` on the open popup each time one is up, until it answers true.
