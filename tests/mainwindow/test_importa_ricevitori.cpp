@@ -215,6 +215,20 @@ TEST_F(Ricevitori, HyundaiReplacesTheFirstSlotsAndSurvivesASave) {
   }
 }
 
+// A channel whose name is blanks is a channel: it takes its slot and its transponder.
+TEST_F(Ricevitori, AHyundaiChannelWithABlankNameTakesItsSlot) {
+  std::string file = FileHyundai();
+  const std::string primo = "\"RAI UNO\"";
+  file.replace(file.find(primo), primo.size(), "\"   \"");
+  Importa(form.Hundy, TitoloHyundai, File("vuoto.txt", file));
+  const auto& c = dati->Canali;
+  ASSERT_FALSE(c[1].Vuoto());
+  EXPECT_EQ(c[1].Nome(), std::string(16, ' '));
+  EXPECT_EQ(c[1].SID(), 0x1A2B);
+  EXPECT_EQ(c[2].Transponder(), c[1].Transponder());
+  EXPECT_EQ(form.Griglia.TextMatrix(1, 1), c[1].Nome());
+}
+
 TEST_F(Ricevitori, DigiquestReplacesTheFirstSlotsAndSurvivesASave) {
   servizi.AttendiFile(File("dq.txt", FileDigiquest()), TitoloDigiquest)
       .AttendiMsgBox(Risposta::OK, "Canali non convertiti perch\xE9 con valori non validi: 1");
