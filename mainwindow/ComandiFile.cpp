@@ -116,6 +116,7 @@ void CopiaTCSTPT::ApriFlashInput_Click() {
     MostraMessaggi(esito.Messaggi);
     VisualizzaCanali_Click();
     AbilitaMenu();
+    NascondiPannelloSDX();
   });
 }
 

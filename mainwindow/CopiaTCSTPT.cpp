@@ -304,7 +304,10 @@ void CopiaTCSTPT::CollegaEventi() {
 
   // SatcoDX import and the staging grid.
   SDX.Click = [this] { SDX_Click(); };
-  VisualizzaSDXScaricato = [this](const std::string& file, const std::string&) { ImportaSDXDaFile(file); };
+  VisualizzaSDXScaricato = [this](const std::string& file, const std::string&) {
+    NomeFileDialogo = file;
+    VisualizzaSDX(0);
+  };
   ImportaTuttoSDX.Click = [this] { ImportaTuttoSDX_Click(); };
   RicercaSDX.Click = [this] { RicercaSDX_Click(); };
   GrigliaSDX.MouseDown = [this](int pulsante, int shift) { GrigliaSDX_MouseDown(pulsante, shift); };

@@ -138,8 +138,6 @@ class CopiaTCSTPT {
   void Option2_Click();
   void Hundy_Click();
   void Digiquest_Click();
-  // The staging grid after a second image was staged (menus, label, trees as for a SatcoDX list).
-  void MostraStagingAggiuntiva();
   // A receiver's file replaces the list: staging grid, conversion into slots 1..n, channel view.
   void VisualizzaImportato();
   void ImportaRicevitore(bool hyundai);
@@ -396,7 +394,8 @@ class CopiaTCSTPT {
   CheckBoxes Check4{{"Eliminare i canali vuoti", "Eliminare i canali di Servizio (APID=65535 e VPID=65535)"}};
   ComboBox Combo3;
   Label Label7{"Scarica"};
-  // What the duplicate check listed in ListaCanali, entry by entry, with each channel as it stood.
+  // What the panel lists in ListaCanali (duplicates or the channels a SatcoDX file lacks), entry
+  // by entry, with each channel as it stood.
   std::vector<VoceDoppio> VociDoppi;
   // Bounds of a download (tests shorten the time).
   LimitiScaricamento LimitiInternet;
@@ -404,6 +403,8 @@ class CopiaTCSTPT {
   std::function<void(const std::string& file, const std::string& nomeSatellite)> VisualizzaSDXScaricato;
 
   void CanaliDoppi_Click();
+  // A new list in the panel: its entries and their channels replace the old list's.
+  void RiempiPannello(std::vector<VoceDoppio> voci);
   void ListaCanali_Click();
   void Command1_Click();
   void Command2_Click();
@@ -427,7 +428,10 @@ class CopiaTCSTPT {
   // Draws the view a utility asks for with its marks, title and trees; hides the duplicate
   // panel and the editors when channels moved.
   void ApplicaEffetti(const Effetti& e);
-  bool BlancaVoce(int indice);
+  enum class EsitoBlanca { Blanchito, GiaVuoto, NonBlanchito };
+  EsitoBlanca BlancaVoce(int indice);
+  // Blanks the entries `indici` and says those whose slot no longer holds their channel.
+  void BlancaVoci(const std::vector<int>& indici);
 
  public:
   // ---- SatcoDX import and copies from the staging grid (ImportaSDX.cpp, CopiaSDX.cpp) -------
@@ -443,9 +447,13 @@ class CopiaTCSTPT {
   // The file dialog's file name: the file last chosen, for the window it was chosen for.
   std::string NomeFileDialogo;
   void SDX_Click();
-  // The import-options window over a SatcoDX file on disk (chosen, or just downloaded), and the
-  // staging table taken over from a complete read.
-  void ImportaSDXDaFile(const std::string& percorso);
+  // Shows the staging pane. Modo 0: the import-options window first, over the file NomeFileDialogo
+  // (chosen, or just downloaded), and the staging table taken over from a complete read; "Annulla"
+  // changes nothing. Modo 1: the table is already filled (a second image).
+  void VisualizzaSDX(int Modo);
+  // The staging pane hidden, as "SDX > Visualizza" off leaves it: GrigliaSDX and Label11 hidden,
+  // its menus off, the bouquet tree back.
+  void NascondiPannelloSDX();
   void ImportaTuttoSDX_Click();
   void RicercaSDX_Click();
   // Staging rows Inizio..Fine into consecutive channel slots, asked through Frame4.

@@ -9,7 +9,6 @@
 #include "data/Posizione.h"
 #include "mainwindow/CopiaTCSTPT.h"
 #include "mainwindow/Importazioni.h"
-#include "mainwindow/StagingGriglia.h"
 #include "staging/FlashAggiuntiva.h"
 
 namespace quorvin {
@@ -88,32 +87,8 @@ void CopiaTCSTPT::ImportaFlashAggiuntiva(const std::string& immagine) {
       return;
     }
     ApplicaLettura(dati, esito);
-    MostraStagingAggiuntiva();
+    VisualizzaSDX(1);
     MostraMessaggi(esito.Avvisi);
-  });
-}
-
-void CopiaTCSTPT::MostraStagingAggiuntiva() {
-  Esegui([this] {
-    if (TreeView2.Visible()) {
-      TreeView2.SetVisible(false);
-      VisualizzaBouquet.SetChecked(false);
-    }
-    Label11.SetVisible(true);
-    Label11.SetCaption(dati.NomeSatelliteSDX);
-    for (Frame* f : {&Frame1, &Frame3, &DefinisciSRDef, &Frame2}) f->SetVisible(false);
-    {
-      RidisegnoSospeso ridisegno(GrigliaSDX);
-      RiempiGrigliaSDX(dati, GrigliaSDX, false);
-    }
-    GrigliaSDX.SetVisible(true);
-    RicercaSDX.SetEnabled(true);
-    StampaSDX.SetEnabled(true);
-    ImportaTuttoSDX.SetEnabled(true);
-    SDX.SetChecked(true);
-    VediSDX.SetEnabled(true);
-    VediSDX.SetChecked(true);
-    ApriFlashOutput.SetEnabled(true);
   });
 }
 

@@ -79,7 +79,7 @@ void CopiaTCSTPT::VisualizzaImportato() {
     Griglia.SetVisible(true);
     AbilitaMenu();
     ApriFlashOutput.SetEnabled(true);
-    TreeView2.SetVisible(true);
+    NascondiPannelloSDX();
     MostraMessaggi(conto.Messaggi());
   });
 }

@@ -1,11 +1,13 @@
 // "Carica File (.sdx)": the file chosen and read once, the import-options window shown modally
-// over it, and the staging table and grid taken over only from a complete read.
+// over it, and the staging table and grid taken over only from a complete read; the staging pane
+// shown and hidden.
 #include <algorithm>
 #include <string>
 
 #include "data/File.h"
 #include "data/Posizione.h"
 #include "mainwindow/CopiaTCSTPT.h"
+#include "mainwindow/Importazioni.h"
 #include "mainwindow/StagingGriglia.h"
 #include "mainwindow/quib_frm1.h"
 #include "staging/Staging.h"
@@ -38,36 +40,6 @@ class FinestraInAttesa {
   std::unique_ptr<FacciaModale> faccia_;
 };
 
-// What the staging pane shows once a SatcoDX read was taken over.
-void MostraStaging(CopiaTCSTPT& w) {
-  if (w.TreeView2.Visible()) {
-    w.TreeView2.SetVisible(false);
-    w.VisualizzaBouquet.SetChecked(false);
-  }
-  // Right of the channel grid, up to the window's inner edge.
-  const int sinistra = w.Griglia.Left() + w.Griglia.Width() + 50;
-  w.GrigliaSDX.Move(sinistra, w.GrigliaSDX.Top(), std::max(0, w.Finestra.Width() - sinistra), w.GrigliaSDX.Height());
-  w.Label11.SetVisible(true);
-  w.Label11.SetCaption(w.dati.NomeSatelliteSDX);
-  for (Controllo* c : {static_cast<Controllo*>(&w.Frame1), static_cast<Controllo*>(&w.Frame3),
-                       static_cast<Controllo*>(&w.DefinisciSRDef), static_cast<Controllo*>(&w.Frame2)})
-    c->SetVisible(false);
-  {
-    const bool ridisegno = w.GrigliaSDX.Redraw();
-    w.GrigliaSDX.SetRedraw(false);
-    RiempiGrigliaSDX(w.dati, w.GrigliaSDX, false);
-    w.GrigliaSDX.SetRedraw(ridisegno);
-  }
-  w.GrigliaSDX.SetVisible(true);
-  w.RicercaSDX.SetEnabled(true);
-  w.StampaSDX.SetEnabled(true);
-  w.ImportaTuttoSDX.SetEnabled(true);
-  w.SDX.SetChecked(true);
-  w.VediSDX.SetEnabled(true);
-  w.VediSDX.SetChecked(true);
-  w.ApriFlashOutput.SetEnabled(true);
-}
-
 }  // namespace
 
 void CopiaTCSTPT::SDX_Click() {
@@ -85,50 +57,93 @@ void CopiaTCSTPT::SDX_Click() {
         if (scelto.empty()) return;
         NomeFileDialogo = scelto;
         SalvaPosizione(dati, 1, scelto);
-        ImportaSDXDaFile(scelto);
+        VisualizzaSDX(0);
       },
       [this](const std::string& e) { servizi.MsgBox("SDX " + e); });
 }
 
-void CopiaTCSTPT::ImportaSDXDaFile(const std::string& scelto) {
+void CopiaTCSTPT::VisualizzaSDX(int Modo) {
   Esegui(
       [&] {
-        std::string file, errore;
-        if (!LeggiFile(scelto, file, &errore)) {
-          servizi.MsgBox("Impossibile leggere il file " + scelto + (errore.empty() ? "" : " - " + errore));
-          return;
+        bool lista = false;
+        std::vector<int> mancanti;
+        std::vector<std::string> avvisi;
+        if (Modo == 0) {
+          const std::string scelto = NomeFileDialogo;
+          std::string file, errore;
+          if (!LeggiFile(scelto, file, &errore)) {
+            servizi.MsgBox("Impossibile leggere il file " + scelto + (errore.empty() ? "" : " - " + errore));
+            return;
+          }
+          FlagUscita = false;
+          quib_frm1 finestra(dati, servizi, file);
+          finestra.Form_Load();
+          std::optional<EsitoLetturaSDX> esito;
+          {
+            FinestraInAttesa attesa(*this, importa_sdx_, finestra);
+            finestra.Show();
+            if (!AttendiCondizione(ModelloFinestra::FormModale(), [&] { return finestra.Chiusa(); }))
+              finestra.Form_Unload();
+            esito = std::move(finestra.Esito);
+          }
+          if (!esito) {
+            FlagUscita = true;
+            return;
+          }
+          lista = finestra.CkLista[0].Value();
+          mancanti = esito->Mancanti;
+          avvisi = esito->Avvisi;
+          ApplicaLettura(dati, *esito);
+          // Right of the channel grid, up to the window's inner edge.
+          const int sinistra = Griglia.Left() + Griglia.Width() + 50;
+          GrigliaSDX.Move(sinistra, GrigliaSDX.Top(), std::max(0, Finestra.Width() - sinistra), GrigliaSDX.Height());
         }
 
-        FlagUscita = false;
-        quib_frm1 finestra(dati, servizi, file);
-        finestra.Form_Load();
-        std::optional<EsitoLetturaSDX> esito;
+        if (TreeView2.Visible()) {
+          TreeView2.SetVisible(false);
+          VisualizzaBouquet.SetChecked(false);
+        }
+        Label11.SetVisible(true);
+        Label11.SetCaption(dati.NomeSatelliteSDX);
+        for (Frame* f : {&Frame1, &Frame3, &DefinisciSRDef, &Frame2}) f->SetVisible(false);
         {
-          FinestraInAttesa attesa(*this, importa_sdx_, finestra);
-          finestra.Show();
-          if (!AttendiCondizione(ModelloFinestra::FormModale(), [&] { return finestra.Chiusa(); }))
-            finestra.Form_Unload();
-          esito = std::move(finestra.Esito);
+          RidisegnoSospeso ridisegno(GrigliaSDX);
+          RiempiGrigliaSDX(dati, GrigliaSDX, false);
         }
-        if (!esito) {
-          FlagUscita = true;
-          return;
-        }
+        GrigliaSDX.SetVisible(true);
+        RicercaSDX.SetEnabled(true);
+        StampaSDX.SetEnabled(true);
+        ImportaTuttoSDX.SetEnabled(true);
+        SDX.SetChecked(true);
+        VediSDX.SetEnabled(true);
+        VediSDX.SetChecked(true);
+        ApriFlashOutput.SetEnabled(true);
 
-        const bool lista = finestra.CkLista[0].Value();
-        const std::vector<int> mancanti = esito->Mancanti;
-        const std::vector<std::string> avvisi = esito->Avvisi;
-        ApplicaLettura(dati, *esito);
-        MostraStaging(*this);
         if (lista) {
-          ListaCanali.Clear();
-          for (int slot : mancanti) ListaCanali.AddItem(VoceMancante(dati, slot));
+          // Each entry keeps its channel as it stands, so the panel can tell when it moves.
+          std::vector<VoceDoppio> voci;
+          for (int slot : mancanti)
+            voci.push_back({VoceMancante(dati, slot), slot, dati.Canali[static_cast<std::size_t>(slot)]});
+          RiempiPannello(std::move(voci));
           Frame7.SetCaption(TitoloMancanti);
           if (ListaCanali.ListCount() > 0) Frame7.SetVisible(true);
         }
         MostraMessaggi(avvisi);
       },
-      [this](const std::string& e) { servizi.MsgBox("SDX " + e); });
+      [this, Modo](const std::string& e) {
+        if (Modo == 0) servizi.MsgBox("SDX " + e);
+      });
+}
+
+void CopiaTCSTPT::NascondiPannelloSDX() {
+  GrigliaSDX.SetVisible(false);
+  Label11.SetVisible(false);
+  VediSDX.SetChecked(false);
+  RicercaSDX.SetEnabled(false);
+  StampaSDX.SetEnabled(false);
+  ImportaTuttoSDX.SetEnabled(false);
+  TreeView2.SetVisible(true);
+  VisualizzaBouquet.SetChecked(true);
 }
 
 }  // namespace quorvin

@@ -1,5 +1,6 @@
-// The duplicate-channel panel: the check, scrolling to a listed channel, blanking listed
-// channels. An entry is blanked only while its slot still holds the listed channel.
+// The channel panel (the duplicate check's list, or the channels a SatcoDX file lacks): the
+// check, scrolling to a listed channel, blanking listed channels. An entry is blanked only while
+// its slot still holds the listed channel.
 #include <algorithm>
 
 #include "data/Preferiti.h"
@@ -11,6 +12,8 @@ namespace quorvin {
 namespace {
 
 constexpr const char* MessaggioSoloVistaCanali = "Deve essere visibile la lista canali";
+constexpr const char* MessaggioNonEliminati =
+    "Canali non eliminati: la loro posizione non contiene pi\xF9 il canale in elenco:";
 
 }  // namespace
 
@@ -20,18 +23,22 @@ void CopiaTCSTPT::CanaliDoppi_Click() {
     servizi.Clessidra(true);
     std::vector<VoceDoppio> voci = CercaCanaliDoppi(dati, escludi);
     servizi.Clessidra(false);
-    ListaCanali.Clear();
-    VociDoppi.clear();
-    if (voci.empty()) {
+    const bool nessuno = voci.empty();
+    RiempiPannello(std::move(voci));
+    if (nessuno) {
       servizi.MsgBox(MessaggioNessunDoppio);
       return;
     }
-    for (const VoceDoppio& v : voci) ListaCanali.AddItem(v.Testo);
-    VociDoppi = std::move(voci);
     servizi.MsgBox(MessaggioDoppiTrovati(VociDoppi.size()));
     Frame7.SetCaption("Elenco Canali Doppi");
     Frame7.SetVisible(true);
   }, [this](const std::string&) { servizi.Clessidra(false); });
+}
+
+void CopiaTCSTPT::RiempiPannello(std::vector<VoceDoppio> voci) {
+  ListaCanali.Clear();
+  for (const VoceDoppio& v : voci) ListaCanali.AddItem(v.Testo);
+  VociDoppi = std::move(voci);
 }
 
 void CopiaTCSTPT::ListaCanali_Click() {
@@ -47,33 +54,47 @@ void CopiaTCSTPT::ListaCanali_Click() {
   });
 }
 
-// Blanks the channel of entry `indice` when its slot still holds it; true when blanked.
-bool CopiaTCSTPT::BlancaVoce(int indice) {
+// Blanks the channel of entry `indice` when its slot still holds it.
+CopiaTCSTPT::EsitoBlanca CopiaTCSTPT::BlancaVoce(int indice) {
   const std::string& testo = ListaCanali.List(indice);
   const int n = NumeroVoce(testo);
-  if (n < 1 || n > std::min<int>(dati.MaxCanali, SlotCanali) || n >= Griglia.Rows()) return false;
+  if (n < 1 || n > std::min<int>(dati.MaxCanali, SlotCanali) || n >= Griglia.Rows()) return EsitoBlanca::NonBlanchito;
   const RecordCanale& c = dati.Canali[static_cast<std::size_t>(n)];
-  bool stesso = false;
-  VoceDoppio* voce = nullptr;
-  if (static_cast<std::size_t>(indice) < VociDoppi.size() && VociDoppi[static_cast<std::size_t>(indice)].Testo == testo) {
-    voce = &VociDoppi[static_cast<std::size_t>(indice)];
-    stesso = AncoraElencato(dati, *voce);
-  } else if (!c.Vuoto()) {
-    // An entry of another list: the slot must still hold a channel of that name.
-    std::string nome = c.Nome();
-    std::replace(nome.begin(), nome.end(), '\0', ' ');
-    stesso = testo.size() >= 5 && Trim(testo.substr(5)) == Trim(nome);
-  }
-  if (!stesso) return false;
+  // Nothing to blank: the slot is empty already (blanked by the panel itself, say).
+  if (c.Vuoto()) return EsitoBlanca::GiaVuoto;
+  // Both lists keep each entry's channel as it was listed: the record, not the entry's text
+  // (whose name may hold NULs), tells whether the slot still holds it.
+  if (static_cast<std::size_t>(indice) >= VociDoppi.size()) return EsitoBlanca::NonBlanchito;
+  VoceDoppio& voce = VociDoppi[static_cast<std::size_t>(indice)];
+  if (voce.Testo != testo || !AncoraElencato(dati, voce)) return EsitoBlanca::NonBlanchito;
   dati.Canali[static_cast<std::size_t>(n)].Svuota();
-  if (voce != nullptr) voce->Eliminato = true;
+  voce.Eliminato = true;
   for (int col = 1; col < Griglia.Cols(); ++col) {
     Griglia.SetTextMatrix(n, col, "");
     Griglia.SetRow(n);
     Griglia.SetCol(col);
     Griglia.SetCellBackColor(ColoriVista::Vuoto);
   }
-  return true;
+  return EsitoBlanca::Blanchito;
+}
+
+void CopiaTCSTPT::BlancaVoci(const std::vector<int>& indici) {
+  NascondiEditori();
+  Griglia.SetVisible(false);
+  bool blanchiti = false;
+  std::string rimasti;
+  for (int i : indici) {
+    ListaCanali.SetListIndex(i);
+    switch (BlancaVoce(i)) {
+      case EsitoBlanca::Blanchito: blanchiti = true; break;
+      case EsitoBlanca::GiaVuoto: break;
+      case EsitoBlanca::NonBlanchito: rimasti += " " + ListaCanali.List(i).substr(0, 4); break;
+    }
+  }
+  Griglia.SetVisible(true);
+  // The trees and the favourites window drop the blanked channels as after any edit.
+  if (blanchiti) SegnaFacceDaAllineare();
+  if (!rimasti.empty()) servizi.MsgBox(MessaggioNonEliminati + rimasti);
 }
 
 void CopiaTCSTPT::Command1_Click() {
@@ -86,17 +107,10 @@ void CopiaTCSTPT::Command1_Click() {
       servizi.MsgBox(MessaggioSoloVistaCanali);
       return;
     }
-    NascondiEditori();
-    Griglia.SetVisible(false);
-    bool blanchiti = false;
-    for (int i = 0; i < ListaCanali.ListCount(); ++i) {
-      if (!ListaCanali.Selected(i)) continue;
-      ListaCanali.SetListIndex(i);
-      blanchiti = BlancaVoce(i) || blanchiti;
-    }
-    Griglia.SetVisible(true);
-    // The trees and the favourites window drop the blanked channels as after any edit.
-    if (blanchiti) SegnaFacceDaAllineare();
+    std::vector<int> scelte;
+    for (int i = 0; i < ListaCanali.ListCount(); ++i)
+      if (ListaCanali.Selected(i)) scelte.push_back(i);
+    BlancaVoci(scelte);
   }, [this](const std::string&) { Griglia.SetVisible(true); });
 }
 
@@ -111,20 +125,12 @@ void CopiaTCSTPT::Command2_Click() {
       return;
     }
     if (servizi.MsgBox("Sei sicuro di voler eliminare tutti i canali in elenco?", Pulsanti::SiNo) != Risposta::Si) return;
-    NascondiEditori();
-    Griglia.SetVisible(false);
-    bool blanchiti = false;
-    for (int i = 0; i < ListaCanali.ListCount(); ++i) {
-      ListaCanali.SetListIndex(i);
-      blanchiti = BlancaVoce(i) || blanchiti;
-    }
+    std::vector<int> tutte(static_cast<std::size_t>(ListaCanali.ListCount()));
+    for (int i = 0; i < ListaCanali.ListCount(); ++i) tutte[static_cast<std::size_t>(i)] = i;
+    BlancaVoci(tutte);
     Frame7.SetVisible(false);
-    ListaCanali.Clear();
-    VociDoppi.clear();
+    RiempiPannello({});
     Griglia.SetTopRow(1);
-    Griglia.SetVisible(true);
-    // The trees and the favourites window drop the blanked channels as after any edit.
-    if (blanchiti) SegnaFacceDaAllineare();
   }, [this](const std::string&) { Griglia.SetVisible(true); });
 }
 

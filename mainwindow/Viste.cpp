@@ -293,14 +293,7 @@ void CopiaTCSTPT::VisualizzaPreferiti_Click() {
 void CopiaTCSTPT::VediSDX_Click() {
   Esegui([this] {
     if (VediSDX.Checked()) {
-      GrigliaSDX.SetVisible(false);
-      Label11.SetVisible(false);
-      VediSDX.SetChecked(false);
-      RicercaSDX.SetEnabled(false);
-      StampaSDX.SetEnabled(false);
-      ImportaTuttoSDX.SetEnabled(false);
-      TreeView2.SetVisible(true);
-      VisualizzaBouquet.SetChecked(true);
+      NascondiPannelloSDX();
     } else {
       GrigliaSDX.SetVisible(true);
       Label11.SetVisible(true);

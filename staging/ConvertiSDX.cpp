@@ -28,7 +28,8 @@ struct Valori {
   std::uint16_t SID = 0, VPID = 0, APID = 0, AECM = 0, VECM = 0, PCR = 0, TID = 0, NID = 0;
 };
 
-bool NomeVuoto(const std::string& nome) { return nome.empty() || nome[0] == '\0' || Trim(nome).empty(); }
+// Only a first byte 0 marks an empty record: a name of blanks is a channel like any other.
+bool NomeVuoto(const std::string& nome) { return nome.empty() || nome[0] == '\0'; }
 
 EsitoConversione Leggi(const Dati& d, int n, Valori& v) {
   if (n < 1 || n > MaxRecordSDX || static_cast<std::size_t>(n) >= d.RecordSDX.size())

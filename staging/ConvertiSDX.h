@@ -10,7 +10,7 @@ namespace quorvin {
 
 enum class EsitoConversione {
   Convertito,  // the slot holds the channel
-  Svuotato,    // frequency 0 or an empty name: the slot is empty, its grid row is to be blanked
+  Svuotato,    // frequency 0 or an empty record: the slot is empty, its grid row is to be blanked
   Rifiutato,   // a value does not fit its field: the slot is as it was
 };
 

@@ -95,6 +95,16 @@ struct Istantanea {
   bool operator==(const Istantanea&) const = default;
 };
 
+// The staging pane as "SDX > Visualizza" off leaves it.
+inline void VerificaPannelloSDXNascosto(const CopiaTCSTPT& w) {
+  EXPECT_FALSE(w.GrigliaSDX.Visible());
+  EXPECT_FALSE(w.Label11.Visible());
+  EXPECT_FALSE(w.VediSDX.Checked());
+  for (const MenuItem* m : {&w.RicercaSDX, &w.StampaSDX, &w.ImportaTuttoSDX}) EXPECT_FALSE(m->Enabled()) << m->Caption();
+  EXPECT_TRUE(w.TreeView2.Visible());
+  EXPECT_TRUE(w.VisualizzaBouquet.Checked());
+}
+
 // The 11 cell texts of a grid row.
 inline std::vector<std::string> Riga(const Grid& g, int r) {
   std::vector<std::string> celle;

@@ -215,6 +215,42 @@ TEST_F(Ricevitori, HyundaiReplacesTheFirstSlotsAndSurvivesASave) {
   }
 }
 
+// A channel whose name is blanks is a channel: it takes its slot and its transponder.
+TEST_F(Ricevitori, AHyundaiChannelWithABlankNameTakesItsSlot) {
+  std::string file = FileHyundai();
+  const std::string primo = "\"RAI UNO\"";
+  file.replace(file.find(primo), primo.size(), "\"   \"");
+  Importa(form.Hundy, TitoloHyundai, File("vuoto.txt", file));
+  const auto& c = dati->Canali;
+  ASSERT_FALSE(c[1].Vuoto());
+  EXPECT_EQ(c[1].Nome(), std::string(16, ' '));
+  EXPECT_EQ(c[1].SID(), 0x1A2B);
+  EXPECT_EQ(c[2].Transponder(), c[1].Transponder());
+  EXPECT_EQ(form.Griglia.TextMatrix(1, 1), c[1].Nome());
+}
+
+// A receiver's file read while the staging pane is shown leaves it as "Visualizza" off does.
+TEST_F(Ricevitori, AReceiverFileHidesTheStagingPane) {
+  struct Caso {
+    MenuItem& voce;
+    const char* titolo;
+    std::string file;
+    int messaggi;
+  };
+  for (const Caso& c : {Caso{form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()), 0},
+                        Caso{form.Digiquest, TitoloDigiquest, File("dq.txt", FileDigiquest()), 1}}) {
+    SCOPED_TRACE(c.titolo);
+    dati->NumRecordSDX = 1;
+    dati->RecordSDX[1].SetNome("STAGED");
+    dati->NomeSatelliteSDX = "HOT BIRD 13E";
+    form.VisualizzaSDX(1);
+    ASSERT_TRUE(form.GrigliaSDX.Visible());
+    ASSERT_TRUE(form.VediSDX.Checked());
+    Importa(c.voce, c.titolo, c.file, c.messaggi);
+    VerificaPannelloSDXNascosto(form);
+  }
+}
+
 TEST_F(Ricevitori, DigiquestReplacesTheFirstSlotsAndSurvivesASave) {
   servizi.AttendiFile(File("dq.txt", FileDigiquest()), TitoloDigiquest)
       .AttendiMsgBox(Risposta::OK, "Canali non convertiti perch\xE9 con valori non validi: 1");

@@ -7,6 +7,7 @@
 #include "data/Posizione.h"
 #include "data/Testo.h"
 #include "staging/LettoreSDX.h"
+#include "tools/CanaliDoppi.h"
 
 namespace quorvin::prova {
 namespace {
@@ -236,6 +237,109 @@ TEST_F(ImportaSDX, OnlyMissingChannelsAndTheListOfThoseTheFileLacks) {
   EXPECT_EQ(dati->NumRecordSDX, 2);
   EXPECT_EQ(form.ListaCanali.ListCount(), 0);
   EXPECT_FALSE(form.Frame7.Visible());
+}
+
+// The channels a file lacks (every channel of the list but those with channel 3's SID) in the
+// panel.
+class PannelloMancanti : public ImportaSDX {
+ protected:
+  RecordCanale& C(int n) { return dati->Canali[static_cast<std::size_t>(n)]; }
+  int Importa() {
+    LineaSDX presente;
+    presente.SID = std::to_string(C(3).SID());
+    presente.Nome = "GIA IN LISTA";
+    LineaSDX nuova;
+    nuova.SID = "09999";
+    nuova.Nome = "NUOVA";
+    Scelte s;
+    s.SoloNonInLista = true;
+    s.Lista = true;
+    ImportaSDX::Importa(FileSDX("mancanti.sdx", {presente.Testo(), nuova.Testo()}), s);
+    EXPECT_EQ(form.Frame7.Caption(), "Elenco canali Non in SDX");
+    EXPECT_TRUE(form.Frame7.Visible());
+    return form.ListaCanali.ListCount();
+  }
+  int Indice(int slot) const {
+    for (int i = 0; i < form.ListaCanali.ListCount(); ++i)
+      if (NumeroVoce(form.ListaCanali.List(i)) == slot) return i;
+    return -1;
+  }
+  // The staging grid's row 1 put at `slot`, moving the channels down or not.
+  void Inserisci(int slot, bool sposta) {
+    servizi.AttendiInputBox(std::to_string(slot)).AttendiMsgBox(sposta ? Risposta::Si : Risposta::No);
+    form.GrigliaSDX.PremiMouse(1, 1, 1);
+  }
+};
+
+// Names padded with NULs, as images hold them, are blanked like any other.
+TEST_F(PannelloMancanti, EliminaBlanksTheListedChannelsWhateverPadsTheirNames) {
+  ApriLista(20, 4);
+  for (int k : {5, 7}) C(k).SetNome(std::string("NUL") + std::string(13, '\0'));
+  ASSERT_GT(Importa(), 2);
+  ASSERT_GE(Indice(5), 0);
+  ASSERT_GE(Indice(7), 0);
+  EXPECT_NE(form.ListaCanali.List(Indice(5)).find('\0'), std::string::npos);
+  form.ListaCanali.ClicVoce(Indice(5));
+  form.ListaCanali.ClicVoce(Indice(7));
+  form.Command1.Clic();
+  EXPECT_TRUE(C(5).Vuoto());
+  EXPECT_TRUE(C(7).Vuoto());
+  EXPECT_EQ(form.Griglia.TextMatrix(5, 1), "");
+  EXPECT_TRUE(form.Frame7.Visible());
+
+  std::vector<int> elencati;
+  for (int i = 0; i < form.ListaCanali.ListCount(); ++i) elencati.push_back(NumeroVoce(form.ListaCanali.List(i)));
+  servizi.AttendiMsgBox(Risposta::Si, "Sei sicuro di voler eliminare tutti i canali in elenco?");
+  form.Command2.Clic();
+  for (int n : elencati) EXPECT_TRUE(C(n).Vuoto()) << n;
+  EXPECT_FALSE(C(3).Vuoto());
+  EXPECT_FALSE(form.Frame7.Visible());
+  EXPECT_EQ(form.ListaCanali.ListCount(), 0);
+}
+
+TEST_F(PannelloMancanti, AShiftHidesAndEmptiesThePanel) {
+  ApriLista(20, 4);
+  ASSERT_GT(Importa(), 0);
+  Inserisci(1, true);
+  EXPECT_EQ(TrimDestra(C(1).Nome()), "NUOVA");
+  EXPECT_FALSE(form.Frame7.Visible());
+  EXPECT_EQ(form.ListaCanali.ListCount(), 0);
+}
+
+// The list replaces the duplicate check's: a change at a slot only the old list named leaves it.
+TEST_F(PannelloMancanti, ANewListDropsTheDuplicateChecksEntries) {
+  ApriLista(20, 4);
+  C(6) = C(3);
+  servizi.AttendiMsgBox(Risposta::No, DomandaEscludiServizi).AttendiMsgBox(Risposta::OK);
+  form.CanaliDoppi.Scegli();
+  ASSERT_GE(Indice(6), 0);
+  const int voci = Importa();
+  ASSERT_GT(voci, 0);
+  ASSERT_LT(Indice(6), 0);  // on the file by its SID
+  Inserisci(6, false);
+  EXPECT_EQ(TrimDestra(C(6).Nome()), "NUOVA");
+  EXPECT_TRUE(form.Frame7.Visible());
+  EXPECT_EQ(form.ListaCanali.ListCount(), voci);
+  EXPECT_EQ(form.Frame7.Caption(), "Elenco canali Non in SDX");
+  // A listed slot overwritten: that list goes.
+  Inserisci(NumeroVoce(form.ListaCanali.List(0)), false);
+  EXPECT_FALSE(form.Frame7.Visible());
+  EXPECT_EQ(form.ListaCanali.ListCount(), 0);
+}
+
+// Another image, or the ".fls" export that opens one, leaves the staging pane as "Visualizza"
+// off does; turning the bouquet tree off then shows no staging grid under it.
+TEST_F(ImportaSDX, OpeningAnImageHidesTheStagingPane) {
+  ApriLista(20, 4);
+  Importa(FileSDX("uno.sdx", {Linea("UNO")}));
+  ASSERT_TRUE(form.GrigliaSDX.Visible());
+  ASSERT_FALSE(form.TreeView2.Visible());
+  servizi.AttendiMsgBox(Risposta::No, "Si desidera accodare la nuova Flash a quella gi\xE0 caricata?");
+  Apri(Immagine("altra.dat", 30, 4));
+  VerificaPannelloSDXNascosto(form);
+  form.VisualizzaBouquet.Scegli();
+  EXPECT_FALSE(form.TreeView2.Visible());
+  EXPECT_FALSE(form.GrigliaSDX.Visible());
 }
 
 TEST_F(ImportaSDX, AnImportThatLeavesNothingEmptiesTheGridAndALongFileIsBounded) {

@@ -187,8 +187,11 @@ TEST_F(Utilita, EliminaSoloSeLoSlotTieneAncoraIlCanaleElencato) {
   EXPECT_TRUE(form.Frame7.Visible());
   EXPECT_TRUE(form.ListaCanali.Selected(0));
 
-  // Another channel put in slot 6 behind the panel's back is not blanked, and the panel goes.
+  // Another channel put in slot 6 behind the panel's back is not blanked, which is said, and the
+  // panel goes.
   C(6) = Canale("E", 7, 99, 100, 101);
+  servizi.AttendiMsgBox(Risposta::OK,
+                        "Canali non eliminati: la loro posizione non contiene pi\xF9 il canale in elenco: 0006");
   form.Command1.Clic();
   EXPECT_FALSE(C(6).Vuoto());
   EXPECT_FALSE(form.Frame7.Visible());

@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 
 #include "BancoApplicazione.h"
 #include "qt/FinestraImportaSDXQt.h"
+#include "qt/VistaAlbero.h"
 #include "qt/VistaGriglia.h"
 #include "staging/FixtureStaging.h"
 
@@ -135,6 +137,34 @@ TEST_F(ImportaSDXQt, ImportaFillsTheStagingGrid) {
   const QColor selezione = v->model()->index(2, 5).data(Qt::BackgroundRole).value<QBrush>().color();
   EXPECT_EQ(selezione, QColor(0, 0, 128));
   EXPECT_NE(v->model()->index(3, 5).data(Qt::BackgroundRole).value<QBrush>().color(), selezione);
+}
+
+// Another image opened over a shown staging pane: on screen the bouquet tree stands alone, with
+// neither the staging grid nor the SatcoDX satellite's label over it.
+TEST_F(ImportaSDXQt, AnotherImageLeavesTheBouquetTreeAloneOnScreen) {
+  Dati& d = app->dati();
+  d.NumRecordSDX = 1;
+  d.RecordSDX[1].SetNome("STAGED");
+  d.NomeSatelliteSDX = "SATELLITE SDX";
+  app->form().VisualizzaSDX(1);
+  Elabora();
+  ASSERT_NE(VistaStaging(), nullptr);
+  ASSERT_TRUE(VistaStaging()->isVisible());
+  auto etichette = [&] {
+    int n = 0;
+    for (QLabel* l : app->finestra().findChildren<QLabel*>())
+      if (l->isVisible() && l->text() == QStringLiteral("SATELLITE SDX")) ++n;
+    return n;
+  };
+  ASSERT_EQ(etichette(), 1);
+
+  servizi->Risposte.push_back(Risposta::No);  // not appended to the list loaded
+  Apri(Demo());
+  EXPECT_FALSE(VistaStaging()->isVisible());
+  EXPECT_EQ(etichette(), 0);
+  int alberi = 0;
+  for (VistaAlbero* a : app->finestra().findChildren<VistaAlbero*>()) alberi += a->isVisible();
+  EXPECT_EQ(alberi, 1);
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST(ConvertiSDX, SymbolRateAndFecCodes) {
   }
 }
 
-// Frequency 0 or an empty name empties the slot; values that do not fit leave it as it was and
+// Frequency 0 or an empty record empties the slot; values that do not fit leave it as it was and
 // are counted.
 TEST(ConvertiSDX, EmptyingAndRefusals) {
   struct Caso {
@@ -178,7 +178,7 @@ TEST(ConvertiSDX, EmptyingAndRefusals) {
       {"frequency 0", [](DatiSDX& r) { r.SetFrequenza("0"); }, EsitoConversione::Svuotato},
       {"frequency text", [](DatiSDX& r) { r.SetFrequenza("abc"); }, EsitoConversione::Svuotato},
       {"empty record", [](DatiSDX& r) { r.SetNome(std::string(20, '\0')); }, EsitoConversione::Svuotato},
-      {"blank name", [](DatiSDX& r) { r.SetNome(""); }, EsitoConversione::Svuotato},
+      {"blank name", [](DatiSDX& r) { r.SetNome(""); }, EsitoConversione::Convertito},
       {"C band",
        [](DatiSDX& r) {
          r.SetFrequenza("3800");
@@ -265,6 +265,7 @@ TEST(ConvertiTuttiSDX, RecordIIntoSlotIWithRefusedSlotsEmptied) {
   auto d = Vuoti();
   for (int i = 1; i <= 6; ++i) d->Canali[static_cast<std::size_t>(i)] = Canale("VECCHIO", 1, 1, 2, 3);
   d->RecordSDX[1] = Rec("11766");
+  d->RecordSDX[1].SetNome("");     // a name of blanks is a channel, and creates the transponder
   d->RecordSDX[2] = Rec("11767");  // the same transponder
   d->RecordSDX[3] = Rec("0");
   d->RecordSDX[4] = Rec("11766");
@@ -273,6 +274,9 @@ TEST(ConvertiTuttiSDX, RecordIIntoSlotIWithRefusedSlotsEmptied) {
   ContoConversione conto;
   const auto r = ConvertiTuttiSDX(*d, 5, conto);
   ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(r[0].Esito, EsitoConversione::Convertito);
+  EXPECT_EQ(d->Canali[1].Nome(), std::string(16, ' '));
+  EXPECT_EQ(d->Canali[1].Transponder(), 1);
   EXPECT_EQ(r[0].Transponder, 1);
   EXPECT_EQ(r[1].Transponder, 1);
   EXPECT_EQ(d->Transponder[1].Record.NumCanaliTP(), 2);
