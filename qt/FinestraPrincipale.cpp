@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <memory>
 
 #include "qt/ControlliQt.h"
@@ -235,6 +237,16 @@ void FinestraPrincipale::CostruisciArea() {
   // Panels and dialogs lie over the grid.
   for (const auto& [frame, widget] : frame_)
     if (widget->parentWidget() == area_) widget->raise();
+}
+
+QPoint FinestraPrincipale::PostoSottoLaBarra(const QSize& dimensione) const {
+  const int sotto = toolbar_->mapToGlobal(QPoint(0, toolbar_->height())).y();
+  int x = mapToGlobal(QPoint(width(), 0)).x() - dimensione.width();
+  if (const QScreen* s = screen()) {
+    const QRect schermo = s->availableGeometry();
+    x = std::max(schermo.left(), std::min(x, schermo.right() + 1 - dimensione.width()));
+  }
+  return QPoint(x, sotto);
 }
 
 void FinestraPrincipale::ApplicaFinestra() {
