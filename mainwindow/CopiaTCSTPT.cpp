@@ -130,9 +130,10 @@ void CopiaTCSTPT::ImpostaControlli() {
   CaricaAggiuntiva.Click = [this] { CaricaAggiuntiva_Click(); };
   Hundy.Click = [this] { Hundy_Click(); };
   Digiquest.Click = [this] { Digiquest_Click(); };
-  Dentro(RiorganizzaLista, 1440, 1440, 4815, 3015);
-  Dentro(Continua, 840, 2460, 1215, 375);
-  Dentro(Annulla2, 2760, 2460, 1215, 375);
+  // Wide enough for its longest texts, the service-channel option and label.
+  Dentro(RiorganizzaLista, 1440, 1440, 6255, 3015);
+  Dentro(Continua, 1560, 2460, 1215, 375);
+  Dentro(Annulla2, 3480, 2460, 1215, 375);
   Dentro(Frame4, 1440, 1440, 3615, 2055);
   Dentro(Frame6, 240, 300, 3135, 1515);
   OpzioniInColonna(Option1, 240, 300, 2655);

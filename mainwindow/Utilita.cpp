@@ -11,14 +11,14 @@
 namespace quorvin {
 
 void CopiaTCSTPT::CollegaUtilita() {
-  Label17.Move(240, 300, 2895, 255);
-  Text5.Move(3240, 300, 1335, 285);
-  Label18.Move(240, 720, 2895, 255);
-  Text6.Move(3240, 720, 1335, 285);
-  Label19.Move(240, 1140, 2895, 255);
-  Text7.Move(3240, 1140, 1335, 285);
-  Check4[0].Move(240, 1560, 4335, 255);
-  Check4[1].Move(240, 1920, 4335, 255);
+  Label17.Move(240, 300, 4095, 255);
+  Text5.Move(4560, 300, 1335, 285);
+  Label18.Move(240, 720, 4095, 255);
+  Text6.Move(4560, 720, 1335, 285);
+  Label19.Move(240, 1140, 4095, 255);
+  Text7.Move(4560, 1140, 1335, 285);
+  Check4[0].Move(240, 1560, 5775, 255);
+  Check4[1].Move(240, 1920, 5775, 255);
   Label7.Move(240, 360, 855, 255);
   Combo3.Move(1140, 300, 4635, 315);
 

@@ -24,6 +24,7 @@ void CopiaTCSTPT::ScaricaInternet_Click() {
       }
       if (!Trim(Combo3.Text()).empty()) break;
       servizi.MsgBox(MessaggioIndirizzoMancante);
+      Combo3.SetFocus();
     }
     FinestraSDX.SetVisible(false);
 

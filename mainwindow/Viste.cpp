@@ -100,6 +100,8 @@ void CopiaTCSTPT::VisualizzaCan() {
     servizi.Clessidra(false);
     TreeView2.SetVisible(true);
     Griglia.SetVisible(true);
+    // Hiding the grid moved the keys elsewhere: Delete and Insert act on the grid.
+    Griglia.SetFocus();
     StampaGriglia.SetCaption("Stampa Canali");
     StampaGriglia.SetEnabled(true);
     CercaCanale.SetEnabled(true);
@@ -251,6 +253,7 @@ void CopiaTCSTPT::VisualizzaTransponder_Click() {
       // The new view opens at its top, not where the channel view was scrolled.
       if (Griglia.Rows() > Griglia.FixedRows()) Griglia.SetTopRow(Griglia.FixedRows());
       Griglia.SetVisible(true);
+      Griglia.SetFocus();
       Text1.SetText("Transponders");
       Text1.SetVisible(true);
       Azzera.SetEnabled(true);

@@ -5,19 +5,20 @@
 namespace quorvin {
 
 namespace {
-// The design positions, in twips.
+// The design positions, in twips. The codes' title is wider than their list: it takes the
+// whole top line, and the satellite choice starts level with the list.
 void Posiziona(quib_frm1& f) {
-  f.Label1.Move(120, 120, 3000, 255);
+  f.Label1.Move(120, 120, 6240, 255);
   f.List1.Move(120, 400, 3000, 2400);
-  f.Label2.Move(3360, 120, 1200, 255);
-  f.Combo1.Move(4560, 80, 1800, 315);
-  f.Frame1.Move(3360, 600, 3000, 1300);
+  f.Label2.Move(3360, 440, 1440, 255);
+  f.Combo1.Move(4800, 400, 1560, 315);
+  f.Frame1.Move(3360, 840, 3000, 1300);
   for (int i = 0; i < 3; ++i) f.Check1[i].Move(120, 260 + i * 330, 2700, 285);
   f.Check3[0].Move(120, 2960, 6300, 285);
   f.Chkfiltra[0].Move(120, 3260, 6300, 285);
   f.CkLista[0].Move(120, 3560, 6300, 285);
-  f.Command1.Move(3360, 2040, 1400, 420);
-  f.cmdAnnulla.Move(4960, 2040, 1400, 420);
+  f.Command1.Move(3360, 2380, 1400, 420);
+  f.cmdAnnulla.Move(4960, 2380, 1400, 420);
 }
 }  // namespace
 
@@ -59,6 +60,7 @@ void quib_frm1::Command1_Click() {
     if (errore == MessaggioTroppeCodifiche)
       for (int i = 1; i < List1.ListCount(); ++i) List1.SetSelected(i, false);
     servizi_.MsgBox(errore);
+    if (errore == MessaggioChiaveSDX) Combo1.SetFocus();
     return;
   }
   servizi_.Clessidra(true);

@@ -29,11 +29,6 @@ void TextBox::PremiTasto(int keyCode, int shift) {
   if (Enabled() && KeyDown) KeyDown(keyCode, shift);
 }
 
-void TextBox::SetFocus() {
-  ++focus_;
-  Notifica();
-}
-
 // ---- entries
 
 const std::string& ElencoVoci::List(int i) const {

@@ -55,13 +55,8 @@ class TextBox : public Controllo, public EventiTastiera {
   // The face reports the text the user left in the field.
   void TestoUtente(std::string t) { SetText(std::move(t)); }
 
-  // Whether the face should give this control the keyboard focus; SetFocus asks it.
-  void SetFocus();
-  std::uint32_t RichiesteFocus() const { return focus_; }
-
  private:
   std::string text_;
-  std::uint32_t focus_ = 0;
 };
 
 // Entries of a combo box or list box.

@@ -31,6 +31,11 @@ void Controllo::SetToolTipText(std::string t) {
   Notifica();
 }
 
+void Controllo::SetFocus() {
+  ++focus_;
+  Notifica();
+}
+
 void Controllo::Clic() {
   if (enabled_ && Click) Click();
 }

@@ -80,6 +80,10 @@ class Controllo {
   const std::string& ToolTipText() const { return tooltip_; }
   void SetToolTipText(std::string t);
 
+  // Whether the face should give this control the keyboard focus; SetFocus asks it.
+  void SetFocus();
+  std::uint32_t RichiesteFocus() const { return focus_; }
+
   // One observer, the control's face: called after any change of what the face shows.
   void ImpostaOsservatore(std::function<void()> f) { osservatore_ = std::move(f); }
 
@@ -103,6 +107,7 @@ class Controllo {
   bool enabled_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   std::string tooltip_;
+  std::uint32_t focus_ = 0;
   std::function<void()> osservatore_;
 };
 

@@ -36,9 +36,12 @@ Applicazione::~Applicazione() {
 }
 
 FinestraPreferitiQt& Applicazione::finestraPreferiti() {
-  // A window of its own, kept above the main one; it takes over the model's observer.
+  // A window of the main one, kept above it and first shown clear of its menu bar and toolbar;
+  // it takes over the model's observer.
   if (!finestra_preferiti_)
-    finestra_preferiti_ = std::make_unique<FinestraPreferitiQt>(collegamenti_->Preferiti, finestra_.get());
+    finestra_preferiti_ = std::make_unique<FinestraPreferitiQt>(
+        collegamenti_->Preferiti, finestra_.get(),
+        [this](const QSize& dimensione) { return finestra_->PostoSottoLaBarra(dimensione); });
   return *finestra_preferiti_;
 }
 

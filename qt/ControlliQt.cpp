@@ -125,7 +125,8 @@ int ShiftQt(Qt::KeyboardModifiers m) {
 
 void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro, Collocazione posto) {
   QPointer<QWidget> w(&widget);
-  auto applica = [w, &controllo, altro = std::move(altro), posto = std::move(posto)] {
+  auto focus = std::make_shared<std::uint32_t>(controllo.RichiesteFocus());
+  auto applica = [w, &controllo, focus, altro = std::move(altro), posto = std::move(posto)] {
     QWidget* p = w.data();
     if (p == nullptr) return;
     p->setEnabled(controllo.Enabled());
@@ -139,6 +140,11 @@ void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> 
     }
     if (altro) altro();
     if (QWidget* q = w.data()) q->setVisible(controllo.Visible());
+    // Given once the handler that asked has returned: a message box may still be open.
+    if (*focus != controllo.RichiesteFocus()) {
+      *focus = controllo.RichiesteFocus();
+      if (controllo.Visible()) QTimer::singleShot(0, w, [w] { if (w) w->setFocus(Qt::OtherFocusReason); });
+    }
   };
   applica();
   controllo.ImpostaOsservatore(std::move(applica));
@@ -173,14 +179,9 @@ void LegaPulsante(QPushButton& widget, CommandButton& pulsante) {
 
 void LegaTextBox(QLineEdit& widget, TextBox& testo, Collocazione posto) {
   QPointer<QLineEdit> w(&widget);
-  auto focus = std::make_shared<std::uint32_t>(testo.RichiesteFocus());
-  LegaControllo(widget, testo, [w, &testo, focus] {
+  LegaControllo(widget, testo, [w, &testo] {
     const QString t = DaWindows1252(testo.Text());
     if (w->text() != t) w->setText(t);
-    if (*focus != testo.RichiesteFocus()) {
-      *focus = testo.RichiesteFocus();
-      if (testo.Visible()) QTimer::singleShot(0, w, [w] { if (w) w->setFocus(Qt::OtherFocusReason); });
-    }
   }, std::move(posto));
   QObject::connect(&widget, &QLineEdit::textEdited, &widget,
                    [&testo](const QString& t) { Protetto([&] { testo.TestoUtente(AWindows1252(t)); }); });

@@ -22,8 +22,10 @@ constexpr int AltezzaBarra = 570;  // twips, above the labels of the first row
 
 }  // namespace
 
-FinestraPreferitiQt::FinestraPreferitiQt(ListePreferiti& modello, QWidget* padre)
-    : QWidget(padre, Qt::Window), modello_(modello) {
+FinestraPreferitiQt::FinestraPreferitiQt(ListePreferiti& modello, QWidget* padre,
+                                         std::function<QPoint(const QSize&)> primoPosto)
+    // A dialog-type window: the window system keeps it above the window it belongs to.
+    : QWidget(padre, Qt::Dialog), modello_(modello) {
   setWindowTitle(DaWindows1252(ListePreferiti::Titolo));
   setFixedSize(Pixel(ListePreferiti::LarghezzaInterna), Pixel(ListePreferiti::AltezzaInterna));
 
@@ -43,9 +45,13 @@ FinestraPreferitiQt::FinestraPreferitiQt(ListePreferiti& modello, QWidget* padre
   }
 
   QPointer<FinestraPreferitiQt> io(this);
-  auto segui = [io, this] {
+  auto segui = [io, this, primoPosto = std::move(primoPosto)]() mutable {
     if (!io) return;
     if (modello_.Visible()) {
+      if (primoPosto) {
+        move(primoPosto(frameGeometry().size()));
+        primoPosto = {};
+      }
       show();
       raise();
     } else {

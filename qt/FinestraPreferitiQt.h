@@ -1,9 +1,10 @@
 #pragma once
-// The Qt face of the favourites window: a top-level window of its own beside the main one, with
-// the toolbar along the top and the eight list boxes under their names at the designed twips.
+// The Qt face of the favourites window: a window of the main window's, kept above it, with the
+// toolbar along the top and the eight list boxes under their names at the designed twips.
 // Closing it, or a double click on its background, unloads the model.
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "mainwindow/ListePreferiti.h"
 
@@ -15,7 +16,9 @@ namespace quorvin {
 
 class FinestraPreferitiQt : public QWidget {
  public:
-  explicit FinestraPreferitiQt(ListePreferiti& modello, QWidget* padre = nullptr);
+  // `primoPosto` gives the screen position of its first showing for its size.
+  explicit FinestraPreferitiQt(ListePreferiti& modello, QWidget* padre = nullptr,
+                               std::function<QPoint(const QSize&)> primoPosto = {});
 
   QToolBar& Barra() { return *barra_; }
   QListWidget& Lista(int k) { return *liste_[static_cast<std::size_t>(k)]; }

@@ -3,18 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <memory>
 
 #include "qt/ControlliQt.h"
@@ -26,6 +28,15 @@
 #include "qt/VistaGriglia.h"
 
 namespace quorvin {
+
+namespace {
+
+constexpr double PuntiListaCanali = 8.25;
+
+// A Windows point size as pixels: 96 pixels an inch.
+int PixelDaPunti(double punti) { return static_cast<int>(punti * 96.0 / 72.0 + 0.5); }
+
+}  // namespace
 
 FinestraPrincipale::FinestraPrincipale(CopiaTCSTPT& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -187,7 +198,18 @@ void FinestraPrincipale::CostruisciArea() {
     for (int i = 0; i < f.Option1.Count(); ++i) LegaOpzione(*new QRadioButton(frame6), f.Option1[i]);
   });
   Registra(NuovoFrame(f.Frame7, area_, [&f, pulsante](QGroupBox* g) {
-             LegaListBox(*new QListWidget(g), f.ListaCanali);
+             auto* lista = new QListWidget(g);
+             // White bold Courier New 8.25 pt on blue, in pixels as the window's own font.
+             QFont carattere(QStringLiteral("Courier New"));
+             carattere.setStyleHint(QFont::TypeWriter);
+             carattere.setBold(true);
+             carattere.setPixelSize(PixelDaPunti(PuntiListaCanali));
+             lista->setFont(carattere);
+             QPalette colori = lista->palette();
+             colori.setColor(QPalette::Base, QColor(0, 0, 255));
+             colori.setColor(QPalette::Text, QColor(255, 255, 255));
+             lista->setPalette(colori);
+             LegaListBox(*lista, f.ListaCanali);
              pulsante(f.Command1, g);
              pulsante(f.Command2, g);
            }),
@@ -215,6 +237,16 @@ void FinestraPrincipale::CostruisciArea() {
   // Panels and dialogs lie over the grid.
   for (const auto& [frame, widget] : frame_)
     if (widget->parentWidget() == area_) widget->raise();
+}
+
+QPoint FinestraPrincipale::PostoSottoLaBarra(const QSize& dimensione) const {
+  const int sotto = toolbar_->mapToGlobal(QPoint(0, toolbar_->height())).y();
+  int x = mapToGlobal(QPoint(width(), 0)).x() - dimensione.width();
+  if (const QScreen* s = screen()) {
+    const QRect schermo = s->availableGeometry();
+    x = std::max(schermo.left(), std::min(x, schermo.right() + 1 - dimensione.width()));
+  }
+  return QPoint(x, sotto);
 }
 
 void FinestraPrincipale::ApplicaFinestra() {

@@ -31,6 +31,9 @@ class FinestraPrincipale : public QMainWindow {
   VistaAlbero* Albero1() { return albero1_; }
   VistaAlbero& Albero2() { return *albero2_; }
   QWidget& Area() { return *area_; }
+  // Where a window of this one of the given frame size first appears: below the menu bar and
+  // the toolbar, at this window's right edge, within the screen.
+  QPoint PostoSottoLaBarra(const QSize& dimensione) const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

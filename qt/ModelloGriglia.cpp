@@ -58,6 +58,9 @@ void ModelloGriglia::Aggiorna() {
   sospeso_ = {};
   if (c.Cosa == 0) return;
   const bool struttura = (c.Cosa & CambioGriglia::Struttura) != 0;
+  // The view clamps its scrolling to the new rows and widths while it takes them, and the grid
+  // follows it: what the grid held before (set by code with those rows) is what it applies.
+  const int top = griglia_.TopRow(), sinistra = griglia_.LeftCol();
   if (struttura) {
     beginResetModel();
     righe_ = std::max(0, griglia_.Rows() - griglia_.FixedRows());
@@ -95,7 +98,10 @@ void ModelloGriglia::Aggiorna() {
   }
   if (c.Cosa & (CambioGriglia::Struttura | CambioGriglia::Aspetto)) emit StrutturaCambiata();
   if (c.Cosa & (CambioGriglia::Selezione | CambioGriglia::Struttura)) emit SelezioneCambiata();
-  if (c.Cosa & (CambioGriglia::Scorrimento | CambioGriglia::Struttura)) emit ScorrimentoRichiesto();
+  if (c.Cosa & (CambioGriglia::Scorrimento | CambioGriglia::Struttura)) {
+    griglia_.CorreggiScorrimento(top, sinistra);
+    emit ScorrimentoRichiesto();
+  }
 }
 
 int ModelloGriglia::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : righe_; }

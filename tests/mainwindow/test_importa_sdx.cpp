@@ -117,18 +117,22 @@ TEST_F(ImportaSDX, ChecksKeepTheWindowOpenWithTheUsersChoices) {
   servizi.AttendiPasso([&] {
     quib_frm1& f = *form.FinestraImportaSDX();
     f.List1.SetSelected(2, true);
+    // Only the missing satellite key sends the user to the combo box.
+    EXPECT_EQ(f.Combo1.RichiesteFocus(), 0u);
     f.Combo1.SetText("  ");
     f.Command1.Clic();
   });
   servizi.AttendiMsgBox(Risposta::OK, MessaggioChiaveSDX);
   servizi.AttendiPasso([&] {
     quib_frm1& f = *form.FinestraImportaSDX();
+    EXPECT_EQ(f.Combo1.RichiesteFocus(), 1u);
     f.Combo1.SetText("SAT 1");  // not a letter key
     f.Command1.Clic();
   });
   servizi.AttendiMsgBox(Risposta::OK, MessaggioChiaveSDX);
   servizi.AttendiPasso([&] {
     quib_frm1& f = *form.FinestraImportaSDX();
+    EXPECT_EQ(f.Combo1.RichiesteFocus(), 2u);
     EXPECT_TRUE(f.Visible());
     f.Combo1.SetText("SAT B");
     f.Check1[0].SetValue(true);

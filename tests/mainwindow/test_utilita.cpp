@@ -260,13 +260,17 @@ TEST_F(Utilita, ScaricaDaInternet) {
   VistaCanali();
   // No address, then the second one; an error page first, the list next.
   for (const std::string pagina : {"<html>Errore</html>", "SATCODX103Satellite Uno    \rriga"}) {
+    std::uint32_t focus = 0;
     servizi.AttendiPasso([&] {
       EXPECT_EQ(form.Combo3.ListCount(), 2);
       form.Combo3.TestoUtente("  ");
+      focus = form.Combo3.RichiesteFocus();
       form.Scarica.Clic();
     });
     servizi.AttendiMsgBox(Risposta::OK, MessaggioIndirizzoMancante);
     servizi.AttendiPasso([&] {
+      // The address box gets the keys back for the address.
+      EXPECT_EQ(form.Combo3.RichiesteFocus(), focus + 1);
       form.Combo3.Scegli(1);
       form.Scarica.Clic();
     });

@@ -245,9 +245,16 @@ TEST_F(Viste, ViewSwitchesFollowTheStateTable) {
   for (const Passo& p : passi) {
     SCOPED_TRACE(i++);
     form.Frame2.SetVisible(true);  // the summary of a save
+    const std::uint32_t focus = form.Griglia.RichiesteFocus();
+    if (form.Griglia.Visible()) form.Griglia.SetTopRow(form.Griglia.Rows() - 1);
     if (p.E == Canali) form.Toolbar1.Premi("Canali");
     else form.Toolbar1.Premi("TRANSPONDERS");
     EXPECT_EQ(stato(), p.Dopo);
+    // A view shown takes the keys, at its top.
+    EXPECT_EQ(form.Griglia.RichiesteFocus() > focus, p.Dopo != inizio);
+    if (p.Dopo != inizio) {
+      EXPECT_EQ(form.Griglia.TopRow(), 1);
+    }
     // A view drawn hides the summary; switching a view off leaves it.
     EXPECT_EQ(form.Frame2.Visible(), p.Dopo == inizio);
     if (p.Dopo == canali) {

@@ -13,10 +13,14 @@
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 
+#include <functional>
+
 #include "BancoApplicazione.h"
 #include "qt/ControlliQt.h"
+#include "qt/FinestraImportaSDXQt.h"
 #include "qt/Testo1252.h"
 #include "qt/VistaGriglia.h"
+#include "staging/FixtureStaging.h"
 
 namespace quorvin {
 namespace {
@@ -145,6 +149,54 @@ TEST(CarattereFinestra, ALargerDesktopFontCutsNoTextOfThePanels) {
   QApplication::setFont(desktop);
 }
 
+// Every frame and panel a command shows, with the captions the commands give them: no text of
+// theirs is cut.
+TEST_F(AspettoFinestra, NoTextOfAFrameOrPanelACommandShowsIsCut) {
+  Apri(Demo());
+  CopiaTCSTPT& f = app->form();
+  f.ListaErrori.AddItem("Record Bouquet errato: Pacchetto,11766");
+  f.Label3.SetCaption("Sezioni TCS per 3996 Canali effettivi");
+  f.NomeOutput.SetCaption("Flash di output : demo-vuota.dat");
+  f.ListaCanali.AddItem("0012 RAI UNO");
+  const std::vector<std::pair<Frame*, std::string>> frame = {
+      {&f.FrameErrori, f.FrameErrori.Caption()}, {&f.SelezioneStampa, f.SelezioneStampa.Caption()},
+      {&f.FinestraSDX, f.FinestraSDX.Caption()}, {&f.Frame8, f.Frame8.Caption()},
+      {&f.RiorganizzaLista, f.RiorganizzaLista.Caption()}, {&f.Frame4, f.Frame4.Caption()},
+      {&f.Frame4, "Importazione canali SDX"},  {&f.Frame7, "Elenco Canali Doppi"},
+      {&f.Frame7, "Elenco canali Non in SDX"}, {&f.Frame2, ""}, {&f.Circa, ""}};
+  for (const auto& [modello, titolo] : frame) {
+    modello->SetCaption(titolo);
+    modello->SetVisible(true);
+    Elabora();
+    EXPECT_EQ(TestiTagliati(app->finestra().Area()), std::string()) << titolo;
+    modello->SetVisible(false);
+    Elabora();
+  }
+}
+
+// The import-options window of "Carica File (.sdx)".
+TEST_F(AspettoFinestra, NoTextOfTheImportOptionsWindowIsCut) {
+  Apri(Demo());
+  prova::LineaSDX riga;
+  riga.Codice = "IRDT";
+  cartella.Scrivi("prova.sdx", prova::Unisci({riga.Testo()}));
+  servizi->File.push_back(cartella.File("prova.sdx"));
+  bool visto = false;
+  QTimer::singleShot(50, &app->finestra(), [&] {
+    Elabora();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = dynamic_cast<FinestraImportaSDXQt*>(w);
+      if (d == nullptr || !d->isVisible()) continue;
+      visto = true;
+      EXPECT_EQ(TestiTagliati(*d), std::string());
+      d->Annulla().click();
+    }
+  });
+  app->form().SDX.Scegli();
+  Elabora();
+  EXPECT_TRUE(visto);
+}
+
 TEST_F(AspettoFinestra, TheSummaryPanelHidesTheOptionPanelsAndItsCoveredLabel) {
   Apri(Demo());
   Salva("uscita.dat");
@@ -247,28 +299,39 @@ TEST_F(AspettoFinestra, TheSecondImageFrameShowsItsChoicesWhole) {
   EXPECT_EQ(f.dati.NumRecordSDX, f.GrigliaSDX.Rows() - 1);
 }
 
-TEST_F(AspettoFinestra, AViewSwitchShowsTheTopOfTheNewView) {
+// Every road of a view switch (menu, toolbar, opening an image) shows the top of the new view,
+// wherever the channel view was scrolled, and leaves the keys on the grid.
+TEST_F(AspettoFinestra, AViewSwitchShowsTheTopOfTheNewViewWithTheKeysOnTheGrid) {
   Apri(Demo());
   CopiaTCSTPT& f = app->form();
   VistaGriglia& v = app->finestra().Griglia();
-  // The user scrolls the channel view far down.
-  v.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  v.verticalScrollBar()->setValue(144);
-  Elabora();
-  ASSERT_EQ(f.Griglia.TopRow(), 145);
-  for (int giro = 0; giro < 2; ++giro) {
-    if (giro == 0) f.VisualizzaTransponder_Click();
-    else f.VisualizzaCanali_Click();
+  struct Strada {
+    const char* Nome;
+    std::function<void()> Passa;
+    bool Transponder;
+  };
+  const Strada strade[] = {
+      {"menu Transponders", [&] { f.VisualizzaTransponder.Scegli(); }, true},
+      {"menu Canali", [&] { f.VisualizzaCanali.Scegli(); }, false},
+      {"toolbar TRANSPONDERS", [&] { f.Toolbar1.Premi("TRANSPONDERS"); }, true},
+      {"toolbar Canali", [&] { f.Toolbar1.Premi("Canali"); }, false},
+      {"menu Transponders", [&] { f.VisualizzaTransponder.Scegli(); }, true},
+      {"open an image", [&] { Apri(Demo()); }, false},
+  };
+  for (const Strada& s : strade) {
+    // The user scrolls the view far down: past the last transponder row in the channel view.
+    v.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    v.verticalScrollBar()->setValue(s.Transponder ? 3000 : 144);
     Elabora();
-    ASSERT_TRUE(v.isVisible());
-    EXPECT_EQ(f.Griglia.TopRow(), 1) << giro;
-    EXPECT_EQ(v.verticalScrollBar()->value(), 0) << giro;
-    EXPECT_EQ(v.rowAt(0), 0) << giro;
-    if (giro == 0) {
-      v.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-      Elabora();
-      ASSERT_GT(f.Griglia.TopRow(), 1);
-    }
+    ASSERT_GT(f.Griglia.TopRow(), s.Transponder ? 254 : 100) << s.Nome;
+    s.Passa();
+    Elabora();
+    ASSERT_TRUE(v.isVisible()) << s.Nome;
+    ASSERT_EQ(f.VisualizzaTransponder.Checked(), s.Transponder) << s.Nome;
+    EXPECT_EQ(f.Griglia.TopRow(), 1) << s.Nome;
+    EXPECT_EQ(v.verticalScrollBar()->value(), 0) << s.Nome;
+    EXPECT_EQ(v.rowAt(0), 0) << s.Nome;
+    EXPECT_EQ(QApplication::focusWidget(), &v) << s.Nome;
   }
 }
 

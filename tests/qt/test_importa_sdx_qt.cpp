@@ -94,6 +94,25 @@ TEST_F(ImportaSDXQt, OpensOverTheDisabledWindowWithTheFileCodesAndCancellingChan
   }
 }
 
+// Without a satellite key "Importa" says so and leaves the keys in the satellite box.
+TEST_F(ImportaSDXQt, AMissingSatelliteKeyPutsTheKeysInItsBox) {
+  Carica([&](FinestraImportaSDXQt& d) {
+    QListWidget& l = d.Codici();
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(0)).center());
+    Elabora();
+    d.Importa().setFocus();
+    QTest::mouseClick(&d.Importa(), Qt::LeftButton);
+    Elabora();
+    ASSERT_FALSE(servizi->Messaggi.empty());
+    EXPECT_EQ(servizi->Messaggi.back(), MessaggioChiaveSDX);
+    ASSERT_TRUE(d.isVisible());
+    QWidget* fuoco = QApplication::focusWidget();
+    EXPECT_TRUE(fuoco == &d.Satellite() || d.Satellite().isAncestorOf(fuoco))
+        << (fuoco ? fuoco->metaObject()->className() : "none");
+    QTest::mouseClick(&d.Annulla(), Qt::LeftButton);
+  });
+}
+
 TEST_F(ImportaSDXQt, ImportaFillsTheStagingGrid) {
   Carica([&](FinestraImportaSDXQt& d) {
     QListWidget& l = d.Codici();

@@ -1,13 +1,16 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "AppTest.h"
+#include "BancoApplicazione.h"
 #include "data/Numeri.h"
 #include "data/Preferiti.h"
 #include "platform/ServiziFinti.h"
@@ -127,6 +130,33 @@ TEST_F(PreferitiQt, ChiusuraODoppioClicSulloSfondoScaricanoLaFinestra) {
   EXPECT_FALSE(VisualizzaPreferiti.Checked());
   EXPECT_FALSE(faccia->isVisible());
   EXPECT_EQ(faccia->Lista(0).count(), 0);
+}
+
+// In the program: a window of the main window, kept above it whatever is clicked or asked, and
+// first shown clear of the main window's menu bar and toolbar.
+class PreferitiNelProgramma : public BancoApplicazione {};
+
+TEST_F(PreferitiNelProgramma, TheFavouritesWindowStaysAboveTheMainWindowClearOfItsBars) {
+  Apri(Demo());
+  app->form().VisualizzaPreferiti.Scegli();
+  Elabora();
+  FinestraPreferitiQt& preferiti = app->finestraPreferiti();
+  QMainWindow& principale = app->finestra();
+  ASSERT_TRUE(preferiti.isVisible());
+  // The window system keeps a dialog-type window above the window it is transient for.
+  EXPECT_EQ(preferiti.windowType(), Qt::Dialog);
+  ASSERT_NE(preferiti.windowHandle(), nullptr);
+  EXPECT_EQ(preferiti.windowHandle()->transientParent(), principale.windowHandle());
+  EXPECT_EQ(preferiti.windowModality(), Qt::NonModal);
+  auto globale = [](QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); };
+  QToolBar* barra = nullptr;
+  for (QToolBar* b : principale.findChildren<QToolBar*>())
+    if (b->isVisible() && b->window() == &principale) barra = b;
+  ASSERT_NE(barra, nullptr);
+  const QRect posto = preferiti.frameGeometry();
+  EXPECT_FALSE(posto.intersects(globale(*principale.menuBar()))) << posto.y();
+  EXPECT_FALSE(posto.intersects(globale(*barra))) << posto.y();
+  EXPECT_TRUE(posto.intersects(principale.frameGeometry()));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The utilities' frames and panel on screen: the regrouping frame's fields reach the command,
-// the download frame offers its addresses, and the duplicate panel leaves once rows move.
+// the download frame offers its addresses, and the duplicate panel shows its list in its colours
+// and leaves once rows move.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -112,6 +114,24 @@ TEST_F(UtilitaQt, IlPannelloDeiDoppiSeNeVaQuandoLOrdineCambia) {
   ASSERT_NE(lista, nullptr);
   ASSERT_GE(lista->count(), 2);
   EXPECT_TRUE(lista->item(lista->count() - 1)->text().startsWith(QStringLiteral("3991 ")));
+
+  // White bold Courier New on blue: the entries' text is white, what lies around it blue.
+  const QFontInfo carattere(lista->font());
+  EXPECT_TRUE(carattere.bold());
+  EXPECT_TRUE(carattere.fixedPitch());
+  EXPECT_EQ(carattere.pixelSize(), 11);
+  const QRect voce = lista->visualItemRect(lista->item(lista->count() - 1));
+  const QImage immagine = lista->viewport()->grab().toImage();
+  EXPECT_EQ(immagine.pixelColor(voce.left() + 1, voce.bottom() + 4), QColor(0, 0, 255));
+  int bianchi = 0, blu = 0;
+  for (int y = voce.top(); y <= voce.bottom(); ++y)
+    for (int x = voce.left(); x <= voce.right(); ++x) {
+      const QColor c = immagine.pixelColor(x, y);
+      bianchi += c == QColor(255, 255, 255);
+      blu += c == QColor(0, 0, 255);
+    }
+  EXPECT_GT(bianchi, 20);
+  EXPECT_GT(blu, bianchi);
 
   servizi->Input.push_back("1");
   app->form().OrdinaPerBouquet_Click();
