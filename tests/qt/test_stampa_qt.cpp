@@ -92,8 +92,8 @@ QRectF AreaStampabile(const StampanteSistema& p) {
   return QRectF(f.Sinistra, f.Alto, f.LarghezzaStampabile(), f.AltezzaStampabile());
 }
 
-// Where a page's ink lies, drawn by pdftoppm at 72 dpi (a pixel is a point).
-QRect Inchiostro(const std::string& pdf, int pagina) {
+// Where a page's ink lies (within `dove` when given), drawn by pdftoppm at 72 dpi (a pixel is a point).
+QRect Inchiostro(const std::string& pdf, int pagina, const QRect& dove = {}) {
   QProcess p;
   const QString n = QString::number(pagina);
   p.start("pdftoppm", {"-r", "72", "-gray", "-f", n, "-l", n, QString::fromStdString(pdf)});
@@ -104,7 +104,7 @@ QRect Inchiostro(const std::string& pdf, int pagina) {
   for (int y = 0; y < img.height(); ++y) {
     const uchar* riga = img.constScanLine(y);
     for (int x = 0; x < img.width(); ++x)
-      if (riga[x] < 160) r |= QRect(x, y, 1, 1);
+      if (riga[x] < 160 && (dove.isNull() || dove.contains(x, y))) r |= QRect(x, y, 1, 1);
   }
   return r;
 }
@@ -150,9 +150,13 @@ TEST_F(StampaPdf, BothChannelLayoutsPrintEveryNameInsideThePage) {
         EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(inchiostro))
             << inchiostro.x() << "," << inchiostro.y() << " " << inchiostro.width() << "x"
             << inchiostro.height();
-        // The frame's lines reach as far as the layout draws them (cut to the page at 80 lines).
-        const double fondo = area.top() + std::min((righe + 5) * 3.5 * 72 / 25.4, area.height());
-        EXPECT_GE(inchiostro.bottom(), fondo - 2);
+        // The frame's right border, where no text runs, reaches the foot of the lowest name.
+        const int bordo = static_cast<int>(area.left() + 190 * 72 / 25.4);
+        const QRect cornice = Inchiostro(pdf, 1, QRect(bordo - 2, 0, 5, 10000));
+        double piede = 0;
+        for (const Parola& w : letto.Parole)
+          if (w.Pagina == 1 && w.Testo.startsWith("Nome")) piede = std::max(piede, w.Y2);
+        EXPECT_GE(cornice.bottom() + 1, piede);
       }
     }
   }
@@ -201,14 +205,15 @@ TEST_F(StampaPdf, EveryPageHasItsHeadingInBoldAndItsRowsInTheRegularFont) {
   }
 }
 
+// Titles and names padded with blanks, as the staging grid holds them.
 TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
   Grid g(4001, 12);
-  const char* titoli[] = {"Num.", "Canale", "Frequenza", "Pol.", "Banda",     "SR",
+  const char* titoli[] = {"Num.", "Canale                         ", "Frequenza", "Pol.", "Banda",     "SR",
                           "FEC",  "VPID",   "APID",      "SID",  "Satellite", "Tipo"};
   for (int c = 0; c < 12; ++c) g.SetTextMatrix(0, c, std::string(titoli[c]) + "          ");
   for (int r = 1; r <= 4000; ++r) {
     g.SetTextMatrix(r, 0, Zeri(r, 4));
-    g.SetTextMatrix(r, 1, "Nome" + Zeri(r, 4));
+    g.SetTextMatrix(r, 1, "Nome" + Zeri(r, 4) + "            ");
     for (int c = 2; c < 12; ++c) g.SetTextMatrix(r, c, Zeri(r * c, 5));
   }
   QRectF area;
@@ -221,10 +226,14 @@ TEST_F(StampaPdf, AFullStagingListFitsItsPages) {
   const PdfLetto letto = LeggiPdf(pdf);
   TuttoNellaPagina(letto, area);
   EXPECT_EQ(Nomi(letto).size(), 4000u);
-  // The widest line is drawn whole, right up to the area's edge and not past it.
+  std::set<int> conTitolo;
+  for (const Parola& w : letto.Parole)
+    if (w.Testo == "Canale") conTitolo.insert(w.Pagina);
+  EXPECT_EQ(conTitolo.size(), letto.Pagine.size());
+  // The widest line is drawn whole, its right-aligned last column up to the area's edge and not past it.
   const QRect inchiostro = Inchiostro(pdf, 1);
   EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(inchiostro));
-  EXPECT_GT(inchiostro.width(), area.width() * 0.9);
+  EXPECT_GT(inchiostro.right(), area.right() - area.width() * 0.1);
 }
 
 TEST_F(StampaPdf, AnAbortedJobLeavesNoDocument) {
