@@ -36,11 +36,14 @@ void AggiungiFisso(std::string& riga, std::string_view t, int w) {
   if (t.size() < n) riga.append(n - t.size(), ' ');
 }
 
-// Appends `t` right-aligned in `w` characters; a longer text keeps its last `w`.
+// Appends `t` right-aligned in `w` characters. The grid pads names and titles with blanks,
+// which would push the text itself out of its column, so they go first; a text still too long
+// keeps its first `w` characters, where a name says the most.
 void AggiungiADestra(std::string& riga, std::string_view t, int w) {
   const auto n = static_cast<std::size_t>(std::max(w, 0));
+  t = t.substr(0, t.find_last_not_of(' ') + 1);
   if (t.size() >= n) {
-    riga.append(t, t.size() - n, n);
+    riga.append(t, 0, n);
   } else {
     riga.append(n - t.size(), ' ').append(t);
   }
@@ -126,7 +129,10 @@ void StampaTabella(Grid& g, int prima, int ultima, int righePerPagina, Stampante
 }
 
 void StampaNomi(Grid& g, const Dati& d, int prima, int ultima, int righePerPagina, Stampante& p) {
-  const double H = AltezzaCornice(righePerPagina, 3.5, p);
+  // The frame reaches the foot of a full column: its lines start below the heading (on later
+  // pages, below the heading's empty line) and each is half a millimetre and a line high.
+  const double inizio = std::max(16.0, 10 + 2 * p.TextHeight());
+  const double H = std::min(inizio + righePerPagina * (0.5 + p.TextHeight()), p.AltezzaPagina());
   const std::string intestazione = "  Prog.  SAT  Canale";
   int pagina = 0, contatore = 0;
   double colonna = 10;

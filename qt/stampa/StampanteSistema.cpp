@@ -21,19 +21,28 @@ std::string ErroreCups() {
   return e && *e ? e : "Stampante non pronta";
 }
 
-// The destination's default sheet, with its printable area; A4 if it names none.
+// The sheet a job on the destination is printed on: the one the user chose for it, else the
+// destination's own default (cupsGetDestMediaDefault would answer Letter for an A4 queue);
+// A4 if it names none. Its printable area is that size's, as the destination gives it.
 Foglio FoglioDi(cups_dest_t* dest) {
   Foglio f = StampanteSistema::FoglioA4();
   if (!dest) return f;
   cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+  if (!info) return f;
+  const char* nome = cupsGetOption("media", dest->num_options, dest->options);
+  if (!nome) {
+    if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media"))
+      nome = ippGetString(a, 0, nullptr);
+  }
   cups_size_t m{};
-  if (info && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &m) && m.width > 0 && m.length > 0) {
+  if (nome && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, nome, CUPS_MEDIA_FLAGS_DEFAULT, &m) &&
+      m.width > 0 && m.length > 0) {
     // CUPS gives hundredths of a millimetre.
     const double k = PuntiPerMm / 100;
     Foglio c{m.width * k, m.length * k, m.left * k, m.top * k, m.right * k, m.bottom * k};
     if (c.LarghezzaStampabile() > 0 && c.AltezzaStampabile() > 0) f = c;
   }
-  if (info) cupsFreeDestInfo(info);
+  cupsFreeDestInfo(info);
   return f;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,42 @@ TEST(StampaTabella, ALongPageNumberStaysOnThePage) {
   EXPECT_EQ(Stampati(p, 10)[0], "Pag.  10");
 }
 
+// Where the frame's lines end on each page, from the recorded operations.
+std::vector<double> FondiCornice(const StampanteFinta& p) {
+  std::vector<double> fondi;
+  for (const auto& op : p.Operazioni()) {
+    if (op == "NewPage") fondi.push_back(0);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(op.c_str(), "Line %lf,%lf-%lf,%lf", &x1, &y1, &x2, &y2) == 4 && x1 == x2) {
+      if (fondi.empty()) fondi.push_back(0);
+      fondi.back() = std::max(fondi.back(), y2);
+    }
+  }
+  return fondi;
+}
+
+TEST(StampaNomi, TheFrameHoldsEveryRowOfItsColumns) {
+  for (int righePerPagina : {60, 65, 80}) {
+    SCOPED_TRACE(righePerPagina);
+    Grid g;
+    GrigliaCanali(g, 3 * righePerPagina + 5);
+    Dati d;
+    StampanteFinta p(203, 400);
+    PreparaStampante(p);
+    StampaNomi(g, d, 1, 3 * righePerPagina + 5, righePerPagina, p);
+    const std::vector<double> fondi = FondiCornice(p);
+    ASSERT_EQ(fondi.size(), 2u);
+    std::vector<double> piedi(2);
+    for (const auto& t : p.Testi())
+      if (t.Contenuto.find("Canale ") != std::string::npos && t.Contenuto.find("SAT") == std::string::npos)
+        piedi[static_cast<std::size_t>(t.Pagina - 1)] = std::max(piedi[static_cast<std::size_t>(t.Pagina - 1)], t.Y + p.TextHeight());
+    // A full page: every column's last row inside the frame, and no more than a row of frame below.
+    EXPECT_GE(fondi[0], piedi[0]);
+    EXPECT_LE(fondi[0], piedi[0] + 0.5 + p.TextHeight());
+    EXPECT_GE(fondi[1], piedi[1]);  // the second page's few rows are inside the same frame
+  }
+}
+
 TEST(StampaNomi, SatelliteLetterFromTheTransponderAndBlankWithoutOne) {
   Grid g;
   GrigliaCanali(g, 4);
@@ -155,33 +192,38 @@ void GrigliaSDX(Grid& g, int righe, int colonne = 4) {
     for (int c = 0; c < colonne; ++c) g.SetTextMatrix(r, c, c == 1 ? "Nome " + std::to_string(r) : std::to_string(r));
 }
 
-TEST(StampaListaSDX, PagesHoldTheHeadingAnEmptyLineAndSeventyFourRows) {
-  Grid g;
-  GrigliaSDX(g, 200);
-  g.SetTextMatrix(5, 1, " 0 ");  // not printed, not counted
-  StampanteFinta p(203, 1000);
-  StampaListaSDX(g, 200, p);
-  // Lines ended per page: a line is the run of Print calls up to one that ends it.
-  std::vector<std::vector<std::string>> pagine(4);
+// Lines printed per page (index 1 = page 1): a line is the run of Print calls up to one that
+// ends it.
+std::vector<std::vector<std::string>> RighePerPagina(const StampanteFinta& p) {
+  std::vector<std::vector<std::string>> pagine(2);
   std::string riga;
-  int pagina = 1;
   for (const auto& op : p.Operazioni()) {
     if (op == "NewPage") {
       // A row that fills the page is printed at its bottom; the page then ends.
-      if (!riga.empty()) pagine[static_cast<std::size_t>(pagina)].push_back(riga);
+      if (!riga.empty()) pagine.back().push_back(riga);
       riga.clear();
-      ++pagina;
+      pagine.emplace_back();
       continue;
     }
     if (op.rfind("Print|", 0) != 0) continue;
     const bool capo = op.back() == '|';
     riga += op.substr(6, op.size() - 6 - (capo ? 1 : 2));
     if (capo) {
-      pagine[static_cast<std::size_t>(pagina)].push_back(riga);
+      pagine.back().push_back(riga);
       riga.clear();
     }
   }
-  ASSERT_EQ(pagina, 3);
+  return pagine;
+}
+
+TEST(StampaListaSDX, PagesHoldTheHeadingAnEmptyLineAndSeventyFourRows) {
+  Grid g;
+  GrigliaSDX(g, 200);
+  g.SetTextMatrix(5, 1, " 0 ");  // not printed, not counted
+  StampanteFinta p(203, 1000);
+  StampaListaSDX(g, 200, p);
+  const auto pagine = RighePerPagina(p);
+  ASSERT_EQ(pagine.size(), 4u);
   const std::string titoli1 = " C0            Canale       C2       C3 ";
   const std::string titoli = "  C0            Canale       C2       C3";
   EXPECT_EQ(pagine[1][0], titoli1);
@@ -192,6 +234,32 @@ TEST(StampaListaSDX, PagesHoldTheHeadingAnEmptyLineAndSeventyFourRows) {
   EXPECT_EQ(pagine[2].size(), 2u + 74u);
   EXPECT_EQ(pagine[3].size(), 2u + 200u - 1u - 148u);
   EXPECT_TRUE(p.Finita());
+}
+
+// The staging grid pads its titles, names and bouquets with blanks: the texts print whole,
+// right-aligned, and one longer than its column keeps its start.
+TEST(StampaListaSDX, PaddedTextsPrintWholeAndLongOnesKeepTheirStart) {
+  Grid g;
+  g.SetFormatString("^Prog.|<Canale                         |^SID      |Bouquet       ");
+  g.SetRows(81);
+  const char* righe[][4] = {
+      {"0001", "Canale Uno          ", "00001", "Bouquet Lungo 1                     "},
+      {"0002", "Nome di ventun lettere", "2", "Un bouquet dal nome lungo           "},
+      {"0003", "  Rientro           ", "   ", ""},
+  };
+  for (int r = 1; r <= 80; ++r)
+    for (int c = 0; c < 4; ++c) g.SetTextMatrix(r, c, r <= 3 ? righe[r - 1][c] : c == 1 ? "Altro" : "9");
+  StampanteFinta p(203, 1000);
+  StampaListaSDX(g, 80, p);
+  const auto pagine = RighePerPagina(p);
+  ASSERT_EQ(pagine.size(), 3u);
+  // Widths 7, 18, 11 and 16: each cell right-aligned in one less, then a blank.
+  EXPECT_EQ(pagine[1][0], " Prog.            Canale        SID         Bouquet ");
+  EXPECT_EQ(pagine[1][2], "  0001        Canale Uno      00001 Bouquet Lungo 1 ");
+  EXPECT_EQ(pagine[1][3], "  0002 Nome di ventun le          2 Un bouquet dal  ");
+  EXPECT_EQ(pagine[1][4], "  0003           Rientro                            ");
+  // Later pages repeat the titles right-aligned in the whole width, without the blank.
+  EXPECT_EQ(pagine[2][0], "  Prog.            Canale        SID         Bouquet");
 }
 
 TEST(StampaListaSDX, AWideListTurnsTheSheetAndTakesTheLargestSizeThatFits) {
