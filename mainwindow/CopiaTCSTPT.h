@@ -339,6 +339,8 @@ class CopiaTCSTPT {
   void OrdinaPerColonna(int Button);       // header row, or another button
   // Hides both in-place editors and drops their text: called whenever the rows under them move.
   void NascondiEditori();
+  // Enter or Esc in an editor: hidden, and the grid has the keys again.
+  void ChiudiEditoriDaTastiera();
 
   // ---- In-place editors and their commits (Editori.cpp, CommitCanale.cpp) -------------------
   void Text4_KeyPress(int& KeyAscii);

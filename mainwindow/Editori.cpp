@@ -86,7 +86,7 @@ void CopiaTCSTPT::Text4_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
   Esegui([this] {
     ScriviCella(Griglia, Trim(Text4.Text()));
-    NascondiEditori();
+    ChiudiEditoriDaTastiera();
     if (VisualizzaCanali.Checked()) {
       ModificaCanale();
     } else {
@@ -98,7 +98,7 @@ void CopiaTCSTPT::Text4_KeyPress(int& KeyAscii) {
 void CopiaTCSTPT::Text4_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode != Esc) return;
   KeyCode = 0;
-  Esegui([this] { NascondiEditori(); });
+  Esegui([this] { ChiudiEditoriDaTastiera(); });
 }
 
 void CopiaTCSTPT::Combo1_KeyPress(int& KeyAscii) {
@@ -112,7 +112,7 @@ void CopiaTCSTPT::Combo1_KeyPress(int& KeyAscii) {
     } else {
       ScriviCella(Griglia, Combo1.Text());
     }
-    NascondiEditori();
+    ChiudiEditoriDaTastiera();
     if (canali) {
       ModificaCanale();
     } else {
@@ -124,7 +124,7 @@ void CopiaTCSTPT::Combo1_KeyPress(int& KeyAscii) {
 void CopiaTCSTPT::Combo1_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode != Esc) return;
   KeyCode = 0;
-  Esegui([this] { NascondiEditori(); });
+  Esegui([this] { ChiudiEditoriDaTastiera(); });
 }
 
 void CopiaTCSTPT::Griglia_LeaveCell() {
@@ -140,6 +140,12 @@ void CopiaTCSTPT::Griglia_LeaveCell() {
       Combo1.SetVisible(false);
     }
   });
+}
+
+void CopiaTCSTPT::ChiudiEditoriDaTastiera() {
+  NascondiEditori();
+  // The keys go back to the grid the editor stood over, not to whatever control comes next.
+  Griglia.SetFocus();
 }
 
 void CopiaTCSTPT::Griglia_Scroll() {

@@ -189,6 +189,8 @@ TEST_F(EditoriQt, EnterInADropDownStoresTheRowAndEscDropsTheChoice) {
     ASSERT_NE(QApplication::focusWidget(), &V());
     Tasto(c.tasto, c.mod);
     EXPECT_EQ(Scelta(), nullptr);
+    // The keys are the grid's again (Delete and Insert act on it).
+    EXPECT_EQ(QApplication::focusWidget(), &V());
     // Leaving the cell afterwards writes nothing more into it.
     Clic(r, c.canali ? 3 : 2);
     Tasto(Qt::Key_Escape);
