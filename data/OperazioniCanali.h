@@ -27,7 +27,8 @@ void TogliCanaleDaTransponder(Dati& d, int t);
 int CanaliPersiInserendo(const Dati& d, int P, int quanti);
 
 // `quanti` empty slots at `P` (1..FineLista): the slots from P move down, the last `quanti` of the
-// list drop off, and the favourites of the moved channels follow them.
+// list drop off, the favourites of the moved channels follow them and those of the dropped ones
+// leave; slots past the list do not move.
 void InserisciVuoti(Dati& d, int P, int quanti);
 
 // Deletes channels Inizio..Inizio+quanti-1 (within the list): each one's transponder loses a
@@ -39,14 +40,9 @@ void EliminaCanali(Dati& d, int Inizio, int quanti);
 // one of them; nothing moves and the favourites keep their numbers.
 void SvuotaTransponder(Dati& d, int Inizio, int Fine);
 
-// The favourite lists forget channels Inizio..Fine, walked from Fine down (the overwriting paste):
-// in each list an entry equal to the channel is removed, and the entry that moves into its place
-// is not looked at in that walk.
+// The favourite lists forget channels Inizio..Fine (the overwriting paste): every entry of one of
+// them leaves its list, repeated or not; the others keep their numbers.
 void DimenticaPreferiti(Dati& d, int Inizio, int Fine);
-
-// EliminaDaPreferiti(d, Canale) repeated `volte` times, as deleting `volte` channels from slot
-// `Canale` does.
-void EliminaDaPreferitiRipetuto(Dati& d, int Canale, int volte);
 
 // After an edit: the favourites window's working copy shows block list k in window list k, entry
 // by entry (entries of empty slots or past 3996 are not listed), and the eight names, through the

@@ -324,11 +324,11 @@ TEST_F(Modifica, CopyAndPasteMoveRecordsWithCountsAndRedraw) {
   EXPECT_TRUE(form.Griglia.Visible());
 }
 
-TEST_F(Modifica, AnOverwritingPasteForgetsTheFirstOfTwoNeighbouringEntries) {
+TEST_F(Modifica, AnOverwritingPasteForgetsEveryEntryOfTheOverwrittenSlot) {
   std::int16_t a = 7, b = 7;
   ASSERT_TRUE(form.AzzeraCanali(a, b));
-  EXPECT_EQ(Lista(*dati, 0, 7), (std::vector<int>{4, 5, 7, 10, 11, 299, 0}));
-  EXPECT_EQ(Finestra0(), (std::vector<std::string>{"0004", "0005", "0007", "0010", "0011", "0299"}));
+  EXPECT_EQ(Lista(*dati, 0, 7), (std::vector<int>{4, 5, 10, 11, 299, 0, 0}));
+  EXPECT_EQ(Finestra0(), (std::vector<std::string>{"0004", "0005", "0010", "0011", "0299"}));
 }
 
 }  // namespace
