@@ -15,6 +15,10 @@ std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
 int FineLista(const Dati& d) { return std::clamp<int>(d.NumCanali, 0, SlotCanali); }
 
+std::string SoloEntroLaLista(const Dati& d) {
+  return "Lo spostamento dei canali \xE8 possibile solo entro i primi " + std::to_string(FineLista(d)) + " canali";
+}
+
 void AggiornaTransponder(Dati& d, int Insert, int Delta) {
   if (Insert < 1 || Insert > SlotCanali) return;
   const int t = d.Canali[U(Insert)].Transponder();
@@ -89,6 +93,17 @@ bool CopiaInAppunti(const Dati& d, int Inizio, int Fine, std::vector<RecordCanal
   std::copy(d.Canali.begin() + Inizio, d.Canali.begin() + Fine + 1, CanaliCopiati.begin() + 1);
   NumCanaliCopiati = static_cast<std::int16_t>(n);
   return true;
+}
+
+int AppuntiSuTransponderVuoti(const Dati& d, const std::vector<RecordCanale>& CanaliCopiati,
+                              int NumCanaliCopiati) {
+  const int n = std::min(NumCanaliCopiati, static_cast<int>(CanaliCopiati.size()) - 1);
+  int quanti = 0;
+  for (int k = 1; k <= n; ++k) {
+    const int t = CanaliCopiati[U(k)].Transponder();
+    if (t >= 1 && t <= SlotTransponder && d.Transponder[U(t)].Record.Vuoto()) ++quanti;
+  }
+  return quanti;
 }
 
 int IncollaAppunti(Dati& d, int Insert, const std::vector<RecordCanale>& CanaliCopiati,

@@ -4,6 +4,7 @@
 // and favourite lists that follow them. Each edit is done in one pass over the slots it moves and
 // gives the tables that repeating the single-row edit once per row would give.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/Dati.h"
@@ -14,6 +15,9 @@ constexpr int MassimoCanaliCopiati = 2000;
 
 // Last slot of the list as far as shifting goes: NumCanali, within 0..3996.
 int FineLista(const Dati& d);
+
+// The refusal of a shift that reaches past the list: only channels 1..NumCanali move.
+std::string SoloEntroLaLista(const Dati& d);
 
 // Adds `Delta` to the channel count of the transponder of channel slot `Insert`, kept within
 // 0..254; a slot on transponder 0 or 255 (or outside 1..3996) changes nothing.
@@ -54,6 +58,10 @@ void MostraPreferitiDopoModifica(Dati& d);
 // 1..3996) copies nothing and answers false.
 bool CopiaInAppunti(const Dati& d, int Inizio, int Fine, std::vector<RecordCanale>& CanaliCopiati,
                     std::int16_t& NumCanaliCopiati);
+
+// Clipboard records tuned to a transponder slot 1..254 that holds no transponder (frequency 0),
+// as a transponder deleted after a cut leaves them.
+int AppuntiSuTransponderVuoti(const Dati& d, const std::vector<RecordCanale>& CanaliCopiati, int NumCanaliCopiati);
 
 // Writes the clipboard's records into slots Insert, Insert + 1, ..., each one's transponder
 // gaining a channel; answers the slot after the last written. Slots past 3996 are not written.
