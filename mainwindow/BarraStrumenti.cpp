@@ -142,8 +142,8 @@ void CopiaTCSTPT::IncollaDaBarra() {
 }
 
 void CopiaTCSTPT::CanaliXTransponder() {
-  // Every slot is reset, holes included: counts after a hole would otherwise add to old ones.
-  // An empty transponder slot (frequency 0) stays 12 zero bytes, whatever still points at it.
+  // Every used slot is reset, also those after a hole, or their counts would add to old ones. An
+  // empty slot (frequency 0) stays as it is, whatever channel still points at it.
   for (int t = 1; t <= dati.NumTransponder && t <= SlotTransponder; ++t)
     if (!dati.Transponder[static_cast<std::size_t>(t)].Record.Vuoto())
       dati.Transponder[static_cast<std::size_t>(t)].Record.SetNumCanaliTP(0);
