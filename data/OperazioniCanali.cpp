@@ -1,7 +1,6 @@
 #include "data/OperazioniCanali.h"
 
 #include <algorithm>
-#include <array>
 
 #include "data/Numeri.h"
 #include "data/Preferiti.h"
@@ -12,100 +11,13 @@ namespace {
 
 std::size_t U(int v) { return static_cast<std::size_t>(v); }
 
-// One favourite list as numbers, all 128 entries (those after the first 0 included: a removal
-// just before it pulls them into the next walk, as on the block's bytes).
-using Lista = std::array<unsigned, VociListaPreferiti>;
-constexpr int Voci = VociListaPreferiti;
-
-bool ListeIntere(const std::string& blocco) { return blocco.size() >= 8 * DimensioneListaPreferiti; }
-
-Lista Leggi(const std::string& blocco, int k) {
-  Lista a{};
-  const auto* p = reinterpret_cast<const Byte*>(blocco.data()) + U(k) * DimensioneListaPreferiti;
-  for (int i = 0; i < Voci; ++i) a[U(i)] = LeggiBE16(p + 2 * i);
-  return a;
-}
-
-void Scrivi(std::string& blocco, int k, const Lista& a) {
-  auto* p = reinterpret_cast<Byte*>(blocco.data()) + U(k) * DimensioneListaPreferiti;
-  for (int i = 0; i < Voci; ++i) ScriviBE16(p + 2 * i, static_cast<std::uint16_t>(a[U(i)]));
-}
-
-// CompattaPreperiti on the list.
-void Compatta(Lista& a, int p) {
-  std::copy(a.begin() + p + 1, a.end(), a.begin() + p);
-  a[U(Voci - 1)] = 0;
-}
-
-int PrimoZero(const Lista& a) { return static_cast<int>(std::find(a.begin(), a.end(), 0u) - a.begin()); }
-
-// One walk of EliminaDaPreferiti: an entry equal to c goes, the one moved into its place is only
-// lowered; entries above c go down by one.
-void GiroElimina(Lista& a, unsigned c) {
-  for (int p = 0; p < Voci; ++p) {
-    unsigned v = a[U(p)];
-    if (v == 0) break;
-    if (v == c) {
-      Compatta(a, p);
-      v = a[U(p)];
-    }
-    if (v > c) a[U(p)] = v - 1;
-  }
-}
-
-// `volte` walks of EliminaDaPreferiti with the same c. A walk that meets no entry equal to c only
-// lowers the entries above c, so such walks are done together until one of them reaches c.
-void EliminaRipetuto(Lista& a, unsigned c, int volte) {
-  while (volte > 0) {
-    const int z = PrimoZero(a);
-    bool uguale = false;
-    unsigned scarto = 0;  // smallest distance above c
-    for (int i = 0; i < z; ++i) {
-      const unsigned v = a[U(i)];
-      if (v == c) uguale = true;
-      if (v > c && (scarto == 0 || v - c < scarto)) scarto = v - c;
-    }
-    if (uguale) {
-      GiroElimina(a, c);
-      --volte;
-      continue;
-    }
-    if (scarto == 0) return;  // nothing above c: the remaining walks change nothing
-    const unsigned passi = std::min(static_cast<unsigned>(volte), scarto);
-    for (int i = 0; i < z; ++i)
-      if (a[U(i)] > c) a[U(i)] -= passi;
-    volte -= static_cast<int>(passi);
-  }
-}
-
-// One walk of the overwriting paste for channel r: entries equal to r go, and the walk goes on
-// after the entry that moved into the removed one's place.
-void GiroDimentica(Lista& a, unsigned r) {
-  for (int p = 0; p < Voci; ++p) {
-    if (a[U(p)] == 0) break;
-    if (a[U(p)] == r) Compatta(a, p);
-  }
-}
-
-// The walks for r = Fine down to Inizio; only those for a number the list holds change it.
-void DimenticaLista(Lista& a, unsigned inizio, unsigned fine) {
-  unsigned r = fine;
-  while (r >= inizio) {
-    const int z = PrimoZero(a);
-    unsigned prossimo = 0;
-    for (int i = 0; i < z; ++i) {
-      const unsigned v = a[U(i)];
-      if (v >= inizio && v <= r) prossimo = std::max(prossimo, v);
-    }
-    if (prossimo == 0) return;
-    GiroDimentica(a, prossimo);
-    r = prossimo - 1;
-  }
-}
-
 }  // namespace
 
 int FineLista(const Dati& d) { return std::clamp<int>(d.NumCanali, 0, SlotCanali); }
+
+std::string SoloEntroLaLista(const Dati& d) {
+  return "Lo spostamento dei canali \xE8 possibile solo entro i primi " + std::to_string(FineLista(d)) + " canali";
+}
 
 void AggiornaTransponder(Dati& d, int Insert, int Delta) {
   if (Insert < 1 || Insert > SlotCanali) return;
@@ -137,8 +49,7 @@ void InserisciVuoti(Dati& d, int P, int quanti) {
   auto* c = d.Canali.data();
   std::move_backward(c + P, c + n + 1 - vuoti, c + n + 1);
   for (int s = P; s < P + vuoti; ++s) d.Canali[U(s)].Svuota();
-  // The same as one renumbering per inserted slot: every entry from P on grows by the count.
-  SpostaPreferiti(d, P - 1, quanti);
+  SpostaPreferiti(d, P - 1, quanti, n);
 }
 
 void EliminaCanali(Dati& d, int Inizio, int quanti) {
@@ -149,7 +60,7 @@ void EliminaCanali(Dati& d, int Inizio, int quanti) {
   auto* c = d.Canali.data();
   std::move(c + Inizio + quanti, c + n + 1, c + Inizio);
   for (int s = n - quanti + 1; s <= n; ++s) d.Canali[U(s)].Svuota();
-  EliminaDaPreferitiRipetuto(d, Inizio, quanti);
+  EliminaDaPreferiti(d, Inizio, n, quanti);
 }
 
 void SvuotaTransponder(Dati& d, int Inizio, int Fine) {
@@ -164,40 +75,9 @@ void SvuotaTransponder(Dati& d, int Inizio, int Fine) {
 }
 
 void DimenticaPreferiti(Dati& d, int Inizio, int Fine) {
-  Inizio = std::max(Inizio, 1);
-  if (d.BloccoPreferiti.empty() || Inizio > Fine) return;
-  if (!ListeIntere(d.BloccoPreferiti)) {
-    // A block too short for eight whole lists: the walks on its bytes, one per channel.
-    for (int r = Fine; r >= Inizio; --r)
-      for (int k = 0; k < 8; ++k) {
-        const std::size_t s = U(k) * DimensioneListaPreferiti;
-        for (int p = 0; s + 2 * U(p) + 2 <= d.BloccoPreferiti.size() && p < Voci; ++p) {
-          const auto* b = reinterpret_cast<const Byte*>(d.BloccoPreferiti.data()) + s + 2 * U(p);
-          const unsigned v = LeggiBE16(b);
-          if (v == 0) break;
-          if (v == static_cast<unsigned>(r)) (void)CompattaPreperiti(d, k, p);
-        }
-      }
-    return;
-  }
-  for (int k = 0; k < 8; ++k) {
-    Lista a = Leggi(d.BloccoPreferiti, k);
-    DimenticaLista(a, static_cast<unsigned>(Inizio), static_cast<unsigned>(Fine));
-    Scrivi(d.BloccoPreferiti, k, a);
-  }
-}
-
-void EliminaDaPreferitiRipetuto(Dati& d, int Canale, int volte) {
-  if (d.BloccoPreferiti.empty() || volte < 1) return;
-  if (!ListeIntere(d.BloccoPreferiti) || Canale < 1) {
-    for (int i = 0; i < volte; ++i) EliminaDaPreferiti(d, Canale);
-    return;
-  }
-  for (int k = 0; k < 8; ++k) {
-    Lista a = Leggi(d.BloccoPreferiti, k);
-    EliminaRipetuto(a, static_cast<unsigned>(Canale), volte);
-    Scrivi(d.BloccoPreferiti, k, a);
-  }
+  if (Inizio > Fine) return;
+  const long long primo = Inizio, ultimo = Fine;
+  RinumeraPreferiti(d, [&](unsigned v) -> unsigned { return v >= primo && v <= ultimo ? 0 : v; });
 }
 
 void MostraPreferitiDopoModifica(Dati& d) {
@@ -213,6 +93,17 @@ bool CopiaInAppunti(const Dati& d, int Inizio, int Fine, std::vector<RecordCanal
   std::copy(d.Canali.begin() + Inizio, d.Canali.begin() + Fine + 1, CanaliCopiati.begin() + 1);
   NumCanaliCopiati = static_cast<std::int16_t>(n);
   return true;
+}
+
+int AppuntiSuTransponderVuoti(const Dati& d, const std::vector<RecordCanale>& CanaliCopiati,
+                              int NumCanaliCopiati) {
+  const int n = std::min(NumCanaliCopiati, static_cast<int>(CanaliCopiati.size()) - 1);
+  int quanti = 0;
+  for (int k = 1; k <= n; ++k) {
+    const int t = CanaliCopiati[U(k)].Transponder();
+    if (t >= 1 && t <= SlotTransponder && d.Transponder[U(t)].Record.Vuoto()) ++quanti;
+  }
+  return quanti;
 }
 
 int IncollaAppunti(Dati& d, int Insert, const std::vector<RecordCanale>& CanaliCopiati,

@@ -4,6 +4,7 @@
 // and favourite lists that follow them. Each edit is done in one pass over the slots it moves and
 // gives the tables that repeating the single-row edit once per row would give.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "data/Dati.h"
@@ -14,6 +15,9 @@ constexpr int MassimoCanaliCopiati = 2000;
 
 // Last slot of the list as far as shifting goes: NumCanali, within 0..3996.
 int FineLista(const Dati& d);
+
+// The refusal of a shift that reaches past the list: only channels 1..NumCanali move.
+std::string SoloEntroLaLista(const Dati& d);
 
 // Adds `Delta` to the channel count of the transponder of channel slot `Insert`, kept within
 // 0..254; a slot on transponder 0 or 255 (or outside 1..3996) changes nothing.
@@ -27,7 +31,8 @@ void TogliCanaleDaTransponder(Dati& d, int t);
 int CanaliPersiInserendo(const Dati& d, int P, int quanti);
 
 // `quanti` empty slots at `P` (1..FineLista): the slots from P move down, the last `quanti` of the
-// list drop off, and the favourites of the moved channels follow them.
+// list drop off, the favourites of the moved channels follow them and those of the dropped ones
+// leave; slots past the list do not move.
 void InserisciVuoti(Dati& d, int P, int quanti);
 
 // Deletes channels Inizio..Inizio+quanti-1 (within the list): each one's transponder loses a
@@ -39,14 +44,9 @@ void EliminaCanali(Dati& d, int Inizio, int quanti);
 // one of them; nothing moves and the favourites keep their numbers.
 void SvuotaTransponder(Dati& d, int Inizio, int Fine);
 
-// The favourite lists forget channels Inizio..Fine, walked from Fine down (the overwriting paste):
-// in each list an entry equal to the channel is removed, and the entry that moves into its place
-// is not looked at in that walk.
+// The favourite lists forget channels Inizio..Fine (the overwriting paste): every entry of one of
+// them leaves its list, repeated or not; the others keep their numbers.
 void DimenticaPreferiti(Dati& d, int Inizio, int Fine);
-
-// EliminaDaPreferiti(d, Canale) repeated `volte` times, as deleting `volte` channels from slot
-// `Canale` does.
-void EliminaDaPreferitiRipetuto(Dati& d, int Canale, int volte);
 
 // After an edit: the favourites window's working copy shows block list k in window list k, entry
 // by entry (entries of empty slots or past 3996 are not listed), and the eight names, through the
@@ -58,6 +58,10 @@ void MostraPreferitiDopoModifica(Dati& d);
 // 1..3996) copies nothing and answers false.
 bool CopiaInAppunti(const Dati& d, int Inizio, int Fine, std::vector<RecordCanale>& CanaliCopiati,
                     std::int16_t& NumCanaliCopiati);
+
+// Clipboard records tuned to a transponder slot 1..254 that holds no transponder (frequency 0),
+// as a transponder deleted after a cut leaves them.
+int AppuntiSuTransponderVuoti(const Dati& d, const std::vector<RecordCanale>& CanaliCopiati, int NumCanaliCopiati);
 
 // Writes the clipboard's records into slots Insert, Insert + 1, ..., each one's transponder
 // gaining a channel; answers the slot after the last written. Slots past 3996 are not written.

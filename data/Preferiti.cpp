@@ -115,44 +115,46 @@ std::string CompattaPreperiti(Dati& d, int Lista, int Posizione) {
   return {};
 }
 
-int SpostaPreferiti(Dati& d, int Da, int Quanti) {
-  if (d.BloccoPreferiti.empty()) return 0;
-  int tolte = 0;
-  for (int k = 0; k < 8; ++k) {
-    const Tratto l = Estensione(d.BloccoPreferiti, k);
-    for (std::size_t p = l.inizio; p + 2 <= l.fine;) {
-      const unsigned v = Voce(d.BloccoPreferiti, p);
-      if (v == 0) break;
-      if (static_cast<long long>(v) > Da) {
-        const long long nv = static_cast<long long>(v) + Quanti;
-        if (nv < 1 || nv > SlotCanali) {
-          // The channel would be beyond the list: drop the entry and look at the one moved up.
-          CompattaPreperiti(d, k, static_cast<int>((p - l.inizio) / 2));
-          ++tolte;
-          continue;
-        }
-        SetVoce(d.BloccoPreferiti, p, static_cast<unsigned>(nv));
-      }
-      p += 2;
-    }
-  }
-  return tolte;
-}
-
-void EliminaDaPreferiti(Dati& d, int Canale) {
+void RinumeraPreferiti(Dati& d, const std::function<unsigned(unsigned)>& nuovo) {
   if (d.BloccoPreferiti.empty()) return;
   for (int k = 0; k < 8; ++k) {
     const Tratto l = Estensione(d.BloccoPreferiti, k);
-    for (std::size_t p = l.inizio; p + 2 <= l.fine; p += 2) {
-      unsigned v = Voce(d.BloccoPreferiti, p);
-      if (v == 0) break;
-      if (static_cast<long long>(v) == Canale) {
-        CompattaPreperiti(d, k, static_cast<int>((p - l.inizio) / 2));
-        v = Voce(d.BloccoPreferiti, p);
-      }
-      if (static_cast<long long>(v) > Canale) SetVoce(d.BloccoPreferiti, p, v - 1);
+    std::size_t scritta = l.inizio;
+    std::size_t p = l.inizio;
+    for (; p + 2 <= l.fine; p += 2) {
+      const unsigned v = Voce(d.BloccoPreferiti, p);
+      const unsigned n = v == 0 ? 0 : nuovo(v);
+      if (v != 0 && n == 0) continue;
+      SetVoce(d.BloccoPreferiti, scritta, n);
+      scritta += 2;
     }
+    for (; scritta < p; scritta += 2) SetVoce(d.BloccoPreferiti, scritta, 0);
   }
+}
+
+int SpostaPreferiti(Dati& d, int Da, int Quanti, int Fine) {
+  if (Quanti < 1) return 0;
+  const long long da = Da, fine = Fine, quanti = Quanti;
+  int tolte = 0;
+  RinumeraPreferiti(d, [&](unsigned v) -> unsigned {
+    if (v <= da || v > fine) return v;
+    if (v + quanti > fine) {
+      ++tolte;
+      return 0;
+    }
+    return static_cast<unsigned>(v + quanti);
+  });
+  return tolte;
+}
+
+void EliminaDaPreferiti(Dati& d, int Canale, int Fine, int Quanti) {
+  if (Quanti < 1) return;
+  const long long primo = Canale, ultimo = static_cast<long long>(Canale) + Quanti - 1, fine = Fine;
+  RinumeraPreferiti(d, [&](unsigned v) -> unsigned {
+    if (v < primo || v > fine) return v;
+    if (v <= ultimo) return 0;
+    return static_cast<unsigned>(v - static_cast<unsigned>(Quanti));
+  });
 }
 
 }  // namespace quorvin

@@ -2,6 +2,7 @@
 // The favourites block ("config.pre" data) and its procedures. The block holds eight lists of
 // 128 big-endian channel numbers (256 bytes each) from its start, and eight 8-byte list names
 // placed relative to its end. The favourites window's working copy is `Dati::Preferiti`.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,20 @@ void SalvaListaPreferiti(Dati& d, int Lista);
 // up and the last becomes 0. Returns "" or the failure to show ("Errore in CompattaPreperiti ...").
 std::string CompattaPreperiti(Dati& d, int Lista, int Posizione);
 
-// Adds `Quanti` to every entry above `Da`, each list up to its first 0 entry. An entry that
-// would leave 1..3996 is removed from its list instead. Returns the number of entries removed.
-int SpostaPreferiti(Dati& d, int Da, int Quanti);
+// Rewrites every entry of the eight lists, all 128 places (those after a 0 too: the window lists
+// them), through `nuovo`: 0 removes the entry (the later ones move up, the last place becomes 0),
+// any other number replaces it. Zero places stay where they are.
+void RinumeraPreferiti(Dati& d, const std::function<unsigned(unsigned)>& nuovo);
 
-// Removes the entries equal to `Canale` and lowers those above it by one, each list up to its
-// first 0 entry. Of two adjacent entries of `Canale` the second one stays, lowered only if above.
-void EliminaDaPreferiti(Dati& d, int Canale);
+// After `Quanti` empty slots went in at Da + 1 and the channels up to `Fine` (the list's end) moved
+// down: entries Da+1..Fine-Quanti grow by `Quanti`, the entries of channels pushed past `Fine`
+// leave their lists, and entries of channels that did not move keep their numbers. Returns the
+// number of entries removed.
+int SpostaPreferiti(Dati& d, int Da, int Quanti, int Fine);
+
+// After channels Canale..Canale+Quanti-1 were deleted and those after them up to `Fine` moved up:
+// every entry of a deleted channel leaves its list, repeated or not, and entries Canale+Quanti..Fine
+// go down by `Quanti`; entries of channels that did not move keep their numbers.
+void EliminaDaPreferiti(Dati& d, int Canale, int Fine, int Quanti = 1);
 
 }  // namespace quorvin

@@ -112,8 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   CaricaFlash(*d, img, UltimoCanale(*d) + 1);
   Verifica(d->NumTransponder >= 0 && d->NumTransponder <= 254);
 
-  SpostaPreferiti(*d, 3, 2);
-  EliminaDaPreferiti(*d, 4);
+  SpostaPreferiti(*d, 3, 2, d->NumCanali);
+  EliminaDaPreferiti(*d, 4, d->NumCanali);
   SalvaListaPreferiti(*d, 1);
   CompattaPreperiti(*d, 2, 3);
 

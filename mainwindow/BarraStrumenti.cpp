@@ -118,6 +118,7 @@ void CopiaTCSTPT::IncollaDaBarra() {
     servizi.MsgBox("Messun canale copiato");
     return;
   }
+  if (RifiutaAppuntiSenzaTransponder()) return;  // the clipboard stays
   const std::string risposta = servizi.InputBox("Inserire il numero di canale da cui inserire");
   const double letto = ArrotondaPari(LeggiNumero(risposta));
   const int D = (letto < -32768 || letto > 32767) ? 0 : static_cast<int>(letto);
@@ -141,15 +142,17 @@ void CopiaTCSTPT::IncollaDaBarra() {
 }
 
 void CopiaTCSTPT::CanaliXTransponder() {
-  // Every slot is reset, holes included: counts after a hole would otherwise add to old ones.
+  // Every used slot is reset, also those after a hole, or their counts would add to old ones. An
+  // empty slot (frequency 0) stays as it is, whatever channel still points at it.
   for (int t = 1; t <= dati.NumTransponder && t <= SlotTransponder; ++t)
-    dati.Transponder[static_cast<std::size_t>(t)].Record.SetNumCanaliTP(0);
+    if (!dati.Transponder[static_cast<std::size_t>(t)].Record.Vuoto())
+      dati.Transponder[static_cast<std::size_t>(t)].Record.SetNumCanaliTP(0);
   const int U = UltimoCanale(dati);
   for (int c = 1; c <= U; ++c) {
     const int t = dati.Canali[static_cast<std::size_t>(c)].Transponder();
     if (t < 1 || t > SlotTransponder) continue;
     auto& r = dati.Transponder[static_cast<std::size_t>(t)].Record;
-    if (r.NumCanaliTP() < 255) r.SetNumCanaliTP(static_cast<Byte>(r.NumCanaliTP() + 1));
+    if (!r.Vuoto() && r.NumCanaliTP() < 255) r.SetNumCanaliTP(static_cast<Byte>(r.NumCanaliTP() + 1));
   }
   // The trees show each transponder's count.
   SegnaFacceDaAllineare();

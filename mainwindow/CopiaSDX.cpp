@@ -108,9 +108,16 @@ void CopiaTCSTPT::ConvertiRigheSDX(const std::vector<std::pair<int, int>>& righe
       colora(slot, ColoriVista::Vuoto);
       continue;
     }
-    for (int c = 1; c < ultima; ++c)
-      Griglia.SetTextMatrix(slot, c, c == 2 ? Zeri(e.Transponder, 3) : std::string(GrigliaSDX.TextMatrix(riga, c)));
-    Griglia.SetTextMatrix(slot, ultima, e.Attivo ? "S" : "N");
+    if (dati.Canali[static_cast<std::size_t>(slot)].Vuoto()) {
+      for (int c = 1; c <= ultima; ++c) Griglia.SetTextMatrix(slot, c, "");
+    } else {
+      // The row shows the slot as stored (a name of 16 bytes, the numbers as the view writes
+      // them), not the staging texts; its colour is painted here, not by the view's runs.
+      std::int16_t canale = static_cast<std::int16_t>(slot);
+      ColoreBlocco = 0;
+      CanaleToGriglia(canale);
+      ColoreBlocco = 0;
+    }
     colora(slot, Giallo);
   }
   chiudiRun();
@@ -151,7 +158,9 @@ void CopiaTCSTPT::CopiaDaSDX(int Inizio, int Fino, bool Svuota) {  // Fine and A
             servizi.MsgBox(InizioNonValido);
           }
         } else if (!InizioCopiaValido(1, righe, limite)) {
-          servizi.MsgBox(InizioNonValido);
+          // No channel was typed: the rows are too many for the list.
+          servizi.MsgBox("I canali da importare sono " + std::to_string(righe) + ", pi\xF9 dei " +
+                         std::to_string(std::max(limite, 0)) + " posti della lista a partire dal primo canale");
           return;
         }
 
@@ -232,12 +241,17 @@ void CopiaTCSTPT::InserisciDaSDX(int riga) {
   }
   const int p = static_cast<int>(P);
   const bool sposta = servizi.MsgBox("Si desidera spostare i canali verso il basso?", Pulsanti::SiNo) == Risposta::Si;
+  // Past the list there is nothing to shift: overwriting there is what "No" is for.
+  if (sposta && p > FineLista(dati)) {
+    servizi.MsgBox(SoloEntroLaLista(dati));
+    return;
+  }
   const int n = std::min(FineLista(dati), Griglia.Rows() - 1);
   // A row that will not convert moves nothing: its slot stays as it is.
   const std::int64_t record = LeggiIntero(GrigliaSDX.TextMatrix(riga, 0));
   const bool convertibile = record >= 1 && record <= dati.NumRecordSDX &&
                             ValutaSDX(dati, static_cast<int>(record)) != EsitoConversione::Rifiutato;
-  const bool spostaDavvero = sposta && convertibile && p <= n;
+  const bool spostaDavvero = sposta && convertibile;
   if (spostaDavvero) {
     if (const int persi = CanaliPersiInserendo(dati, p, 1); persi > 0) {
       servizi.MsgBox("Inserimento annullato: andrebbero persi " + std::to_string(persi) +

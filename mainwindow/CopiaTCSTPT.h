@@ -492,6 +492,8 @@ class CopiaTCSTPT {
 
   // Edit operations: the channel view must be on and in slot order.
   bool RifiutaSenzaVistaCanali();
+  // A paste of records tuned to a deleted transponder slot would tune them to it again.
+  bool RifiutaAppuntiSenzaTransponder();
   // An edit changed the tables: the favourites' working copy follows at once (the window's face
   // at the end of the command), the trees once the outermost handler is done, so a command made
   // of several edits rebuilds them once.

@@ -70,6 +70,16 @@ bool RigheCanali(Servizi& servizi, int Inizio, int Fino, int ultima, int& P, int
   }
   return true;
 }
+
+// The same for an edit that shifts: a row past the list would be shifted without its channel, so
+// such a selection is refused whole.
+bool RigheDaSpostare(Servizi& servizi, const Dati& d, int Inizio, int Fino, int righe, int& P, int& fine) {
+  if (Fino > FineLista(d) && std::max(Inizio, 1) <= std::min(Fino, righe)) {
+    servizi.MsgBox(SoloEntroLaLista(d));
+    return false;
+  }
+  return RigheCanali(servizi, Inizio, Fino, std::min(FineLista(d), righe), P, fine);
+}
 }  // namespace
 
 bool CopiaTCSTPT::RifiutaSenzaVistaCanali() {
@@ -78,6 +88,14 @@ bool CopiaTCSTPT::RifiutaSenzaVistaCanali() {
     return true;
   }
   return RifiutaFuoriOrdine();
+}
+
+bool CopiaTCSTPT::RifiutaAppuntiSenzaTransponder() {
+  const int quanti = AppuntiSuTransponderVuoti(dati, CanaliCopiati, NumCanaliCopiati);
+  if (quanti == 0) return false;
+  servizi.MsgBox("Impossibile incollare: " + std::to_string(quanti) +
+                 " canali copiati sono collegati a transponder cancellati");
+  return true;
 }
 
 void CopiaTCSTPT::SegnaFacceDaAllineare() {
@@ -106,7 +124,7 @@ bool CopiaTCSTPT::InserisciCanaleVuoto(std::int16_t& Inizio, std::int16_t& Fino)
     if (RifiutaSenzaVistaCanali()) return;
     const int n = std::min(FineLista(dati), Griglia.Rows() - 1);
     int P = 0, fine = 0;
-    if (!RigheCanali(servizi, Inizio, Fino, n, P, fine)) return;
+    if (!RigheDaSpostare(servizi, dati, Inizio, Fino, Griglia.Rows() - 1, P, fine)) return;
     const int quanti = fine - P + 1;
     if (const int persi = CanaliPersiInserendo(dati, P, quanti); persi > 0) {
       servizi.MsgBox("Inserimento annullato: andrebbero persi " + std::to_string(persi) +
@@ -135,7 +153,7 @@ bool CopiaTCSTPT::EliminaCanale(std::int16_t& Inizio, std::int16_t& Fino) {
         if (RifiutaSenzaVistaCanali()) return;
         const int n = std::min(FineLista(dati), Griglia.Rows() - 1);
         int P = 0, fine = 0;
-        if (!RigheCanali(servizi, Inizio, Fino, n, P, fine)) return;
+        if (!RigheDaSpostare(servizi, dati, Inizio, Fino, Griglia.Rows() - 1, P, fine)) return;
         const int quanti = fine - P + 1;
         NascondiEditori();
         GrigliaInModifica modifica(Griglia, servizi, true);
@@ -216,7 +234,7 @@ bool CopiaTCSTPT::CopiaCanali(std::int16_t& Inizio, std::int16_t& Fino) {
 bool CopiaTCSTPT::PastCanali(std::int16_t& Insert) {
   bool fatto = false;
   Esegui([&] {
-    if (RifiutaSenzaVistaCanali()) return;
+    if (RifiutaSenzaVistaCanali() || RifiutaAppuntiSenzaTransponder()) return;
     NascondiEditori();
     GrigliaInModifica modifica(Griglia, servizi, false);
     Insert = static_cast<std::int16_t>(IncollaAppunti(dati, Insert, CanaliCopiati, NumCanaliCopiati));

@@ -89,7 +89,8 @@ TEST(OperazioniCanali, InsertingThreeEmptySlotsMovesTheChannelsAndTheirFavourite
   for (int c = 5; c <= 7; ++c) EXPECT_TRUE(f.d->Canali[U(c)].Vuoto()) << c;
   EXPECT_EQ(f.Nome(8), "C5 ");
   EXPECT_EQ(f.Nome(30), "C27");
-  EXPECT_EQ(Lista(*f.d, 0), (std::vector<int>{8, 4, 30, 33, 0, 0}));
+  // 30 went past the list's end: its entry leaves.
+  EXPECT_EQ(Lista(*f.d, 0), (std::vector<int>{8, 4, 30, 0, 0, 0}));
 }
 
 TEST(OperazioniCanali, InsertingCountsTheChannelsThatWouldFallOffTheEnd) {
@@ -109,8 +110,29 @@ TEST(OperazioniCanali, DeletingAChannelLowersItsTransponderAndRenumbersTheFavour
   EXPECT_EQ(f.Nome(10), "C11");
   EXPECT_TRUE(f.d->Canali[30].Vuoto());
   EXPECT_EQ(Lista(*f.d, 0), (std::vector<int>{10, 9, 29, 0, 0, 0}));
-  // Of two neighbouring entries of the deleted channel the second one stays.
-  EXPECT_EQ(Lista(*f.d, 1), (std::vector<int>{10, 11, 0, 0, 0, 0}));
+  // Repeated entries of the deleted channel all leave.
+  EXPECT_EQ(Lista(*f.d, 1), (std::vector<int>{11, 0, 0, 0, 0, 0}));
+}
+
+TEST(OperazioniCanali, ChannelsBeyondTheListKeepTheirFavourites) {
+  // A list of 30 channels shown in a larger grid: slot 35 holds a channel the shifts do not move.
+  Fissa f(Liste{std::vector<int>{35, 29, 30, 5}});
+  f.d->Canali[35].SetNome("Oltre");
+  f.d->Canali[30].Svuota();
+  InserisciVuoti(*f.d, 5, 1);
+  EXPECT_EQ(f.d->Canali[35].Nome().substr(0, 5), "Oltre");
+  // 30 went past the list's end and leaves; 35 did not move.
+  EXPECT_EQ(Lista(*f.d, 0), (std::vector<int>{35, 30, 6, 0, 0, 0}));
+  EliminaCanali(*f.d, 5, 2);
+  EXPECT_EQ(Lista(*f.d, 0), (std::vector<int>{35, 28, 0, 0, 0, 0}));
+  EXPECT_EQ(f.d->Canali[35].Nome().substr(0, 5), "Oltre");
+}
+
+TEST(OperazioniCanali, AnOverwriteForgetsEveryEntryOfItsSlots) {
+  Fissa f(Liste{std::vector<int>{7, 7, 8, 0, 7, 9}, std::vector<int>{6, 9, 8}});
+  DimenticaPreferiti(*f.d, 7, 8);
+  EXPECT_EQ(Lista(*f.d, 0), (std::vector<int>{0, 9, 0, 0, 0, 0}));
+  EXPECT_EQ(Lista(*f.d, 1), (std::vector<int>{6, 9, 0, 0, 0, 0}));
 }
 
 TEST(OperazioniCanali, TransponderCountsStayWithinZeroAnd254) {

@@ -170,48 +170,62 @@ TEST(CompattaPreperiti, RemovesOneEntryOfOneList) {
   EXPECT_NE(CompattaPreperiti(*d, 1, 0), "");
 }
 
-TEST(SpostaPreferiti, ShiftsEntriesAboveDaUpToTheFirstZero) {
+TEST(SpostaPreferiti, EntriesFollowTheirChannelsInEveryPlace) {
   auto d = NuoviDati();
   std::vector<int> piena(128, 50);
   d->BloccoPreferiti =
       BloccoPreferiti(Liste{std::vector<int>{5, 10, 11, 0, 30}, piena, std::vector<int>{60}}, {});
-  EXPECT_EQ(SpostaPreferiti(*d, 10, 2), 0);
-  EXPECT_EQ(Lista(*d, 0, 5), (std::vector<int>{5, 10, 13, 0, 30}));
+  // The entry after the 0 is shown by the window: it follows its channel too.
+  EXPECT_EQ(SpostaPreferiti(*d, 10, 2, 3996), 0);
+  EXPECT_EQ(Lista(*d, 0, 5), (std::vector<int>{5, 10, 13, 0, 32}));
   EXPECT_EQ(Lista(*d, 1, 128), std::vector<int>(128, 52));
   EXPECT_EQ(Lista(*d, 2, 2), (std::vector<int>{62, 0}));
-  // An entry pushed past the last slot leaves its list.
-  d->BloccoPreferiti = BloccoPreferiti(Liste{std::vector<int>{3995, 3000, 3994, 7}}, {});
-  EXPECT_EQ(SpostaPreferiti(*d, 2000, 2), 1);
-  EXPECT_EQ(Lista(*d, 0, 5), (std::vector<int>{3002, 3996, 7, 0, 0}));
+  // Only channels up to the list's end move: those pushed past it leave, those beyond it stay.
+  d->BloccoPreferiti = BloccoPreferiti(Liste{std::vector<int>{5, 38, 39, 40, 41, 0, 12}, std::vector<int>{39}}, {});
+  EXPECT_EQ(SpostaPreferiti(*d, 10, 2, 40), 3);
+  EXPECT_EQ(Lista(*d, 0, 7), (std::vector<int>{5, 40, 41, 0, 14, 0, 0}));
+  EXPECT_EQ(Lista(*d, 1, 2), (std::vector<int>{0, 0}));
+  d->BloccoPreferiti = BloccoPreferiti(Liste{std::vector<int>{1500, 7, 4}}, {});
+  SpostaPreferiti(*d, 4, 1, 999);
+  EXPECT_EQ(Lista(*d, 0, 3), (std::vector<int>{1500, 8, 4}));
   d->BloccoPreferiti.clear();
-  EXPECT_EQ(SpostaPreferiti(*d, 0, 1), 0);
+  EXPECT_EQ(SpostaPreferiti(*d, 0, 1, 3996), 0);
   EXPECT_TRUE(d->BloccoPreferiti.empty());
 }
 
-TEST(EliminaDaPreferiti, RemovesTheChannelAndLowersTheLaterOnes) {
+TEST(EliminaDaPreferiti, EveryEntryOfTheDeletedChannelsLeavesAndTheMovedOnesFollow) {
   struct Caso {
+    int canale, fine, quanti;
     std::vector<int> lista, attesa;
   } casi[] = {
-      {{5, 10, 12, 10, 0}, {5, 11, 0, 0, 0}},
-      {{10, 10, 12, 0}, {10, 11, 0, 0}},
-      {{11, 9, 0, 10}, {10, 9, 0, 10}},
-      {{10}, {0, 0}},
+      {10, 999, 1, {5, 10, 12, 10, 0}, {5, 11, 0, 0, 0}},
+      {10, 999, 1, {10, 10, 12, 0}, {11, 0, 0, 0}},
+      {8, 999, 1, {8, 8, 9}, {8, 0, 0}},
+      {10, 999, 1, {10, 10, 12, 0, 10}, {11, 0, 0, 0, 0}},
+      {10, 999, 1, {11, 9, 0, 12}, {10, 9, 0, 11}},
+      {10, 999, 1, {1500, 12, 999, 1000}, {1500, 11, 998, 1000}},
+      {10, 40, 3, {9, 10, 11, 12, 13, 40, 41}, {9, 10, 37, 41, 0, 0, 0}},
+      {10, 999, 1, {10}, {0, 0}},
   };
   for (const auto& c : casi) {
     auto d = NuoviDati();
     d->BloccoPreferiti = BloccoPreferiti(Liste{c.lista, {}, c.lista}, {"X"});
-    EliminaDaPreferiti(*d, 10);
-    EXPECT_EQ(Lista(*d, 0, c.attesa.size()), c.attesa);
-    EXPECT_EQ(Lista(*d, 2, c.attesa.size()), c.attesa);
+    EliminaDaPreferiti(*d, c.canale, c.fine, c.quanti);
+    EXPECT_EQ(Lista(*d, 0, c.attesa.size()), c.attesa) << c.canale;
+    EXPECT_EQ(Lista(*d, 2, c.attesa.size()), c.attesa) << c.canale;
   }
   // A full list ends at its last entry, not in the next list.
   auto d = NuoviDati();
   d->BloccoPreferiti = BloccoPreferiti(Liste{std::vector<int>(128, 20), std::vector<int>{30}}, {});
-  EliminaDaPreferiti(*d, 10);
+  EliminaDaPreferiti(*d, 10, 3996);
   EXPECT_EQ(Lista(*d, 0, 128), std::vector<int>(128, 19));
   EXPECT_EQ(Lista(*d, 1, 1), std::vector<int>{29});
+  // A block too short for its lists: only the entries it holds.
+  d->BloccoPreferiti = std::string("\x00\x05\x00\x07\x00", 5);
+  EliminaDaPreferiti(*d, 5, 3996);
+  EXPECT_EQ(d->BloccoPreferiti, std::string("\x00\x06\x00\x00\x00", 5));
   d->BloccoPreferiti.clear();
-  EliminaDaPreferiti(*d, 10);
+  EliminaDaPreferiti(*d, 10, 3996);
   EXPECT_TRUE(d->BloccoPreferiti.empty());
 }
 

@@ -154,6 +154,72 @@ TEST_F(Barra, TheRecountResetsEverySlotAndStopsAt255) {
   EXPECT_EQ(form.Griglia.TextMatrix(2, 4), "40");
 }
 
+TEST_F(Barra, ACutsChannelsWhoseTransponderWasDeletedAreNotPastedBack) {
+  Carica(300);
+  for (int c = 10; c <= 12; ++c) dati->Canali[static_cast<std::size_t>(c)].SetTransponder(2);
+  form.VisualizzaCan();
+  Seleziona(10, 12);
+  Premi("Cut");
+  ASSERT_EQ(form.NumCanaliCopiati, 3);
+  form.VisualizzaTransponder.Scegli();
+  form.Griglia.PremiMouse(2, 0, PulsanteSinistro);
+  servizi.AttendiMsgBox(Risposta::Si);
+  form.Griglia.PremiTasto(46);
+  ASSERT_TRUE(dati->Transponder[2].Record == RecordTransponder{});
+  form.VisualizzaCanali.Scegli();
+  const auto canali = dati->Canali;
+  servizi.AttendiMsgBox(Risposta::OK, "Impossibile incollare: 3 canali copiati sono collegati a transponder cancellati");
+  Premi("Paste");
+  EXPECT_EQ(dati->Canali, canali);
+  EXPECT_TRUE(dati->Transponder[2].Record == RecordTransponder{});
+  EXPECT_EQ(form.NumCanaliCopiati, 3);  // kept
+  // The recount leaves the empty slot as it is, whatever still points at it.
+  dati->Canali[20].SetTransponder(2);
+  Premi("CanaliXTransponder");
+  EXPECT_TRUE(dati->Transponder[2].Record == RecordTransponder{});
+}
+
+TEST_F(Barra, FavouritesOfChannelsPastTheListStayWithThemOnEveryShift) {
+  // 999 channels shown in the grid of the 3996-slot layout: row 1500 is past the list.
+  Carica(300);
+  ASSERT_EQ(dati->NumCanali, 999);
+  ASSERT_EQ(form.Griglia.Rows(), 3997);
+  dati->Canali[1500] = dati->Canali[20];
+  dati->BloccoPreferiti = BloccoPreferiti({std::vector<int>{1500, 20, 7}}, {"UNO"});
+  form.VisualizzaCan();
+  const std::string oltre = Nome(1500), venti = Nome(20);
+  auto lista = [&] {
+    std::vector<int> v;
+    for (int i = 0; i < 4; ++i)
+      v.push_back(LeggiBE16(reinterpret_cast<const Byte*>(dati->BloccoPreferiti.data()) + 2 * i));
+    return v;
+  };
+  Seleziona(5, 5);
+  form.Griglia.PremiTasto(46);
+  EXPECT_EQ(lista(), (std::vector<int>{1500, 19, 6, 0}));
+  Seleziona(5, 5);
+  form.Griglia.PremiTasto(45);
+  EXPECT_EQ(lista(), (std::vector<int>{1500, 20, 7, 0}));
+  EXPECT_EQ(Nome(1500), oltre);
+  EXPECT_EQ(Nome(20), venti);
+  // A move-paste pushes channel 999 past the list: its entry leaves with it.
+  dati->Canali[999] = dati->Canali[30];
+  dati->BloccoPreferiti = BloccoPreferiti({std::vector<int>{999, 1500}}, {"UNO"});
+  Seleziona(3, 3);
+  Premi("Copy");
+  servizi.AttendiInputBox("100");
+  servizi.AttendiMsgBox(Risposta::Si, Domanda(100, 1));
+  servizi.AttendiMsgBox(Risposta::OK, "Inserimento annullato: andrebbero persi 1 canali in fondo alla lista");
+  Premi("Paste");
+  EXPECT_EQ(lista(), (std::vector<int>{999, 1500, 0, 0}));
+  dati->Canali[999].Svuota();
+  servizi.AttendiInputBox("100");
+  servizi.AttendiMsgBox(Risposta::Si, Domanda(100, 1));
+  Premi("Paste");
+  EXPECT_EQ(lista(), (std::vector<int>{1500, 0, 0, 0}));
+  EXPECT_EQ(Nome(1500), oltre);
+}
+
 TEST_F(Barra, TheTreesShowTheRecountedChannels) {
   Carica(300);
   for (int c = 1; c <= 300; ++c) dati->Canali[static_cast<std::size_t>(c)].SetTransponder(c <= 40 ? 2 : 5);

@@ -203,6 +203,59 @@ TEST_F(CopiaSDX, InsertingAtATypedPositionWithAndWithoutShifting) {
   EXPECT_EQ(Istantanea(form), prima);
 }
 
+TEST_F(CopiaSDX, ShiftingAtAPositionPastTheListIsRefusedAndNoStillOverwrites) {
+  form.QuantiCanali[0].Scegli();  // 999 channels in the 3996 rows of the layout
+  Prepara();
+  ASSERT_EQ(dati->NumCanali, 999);
+  Rispondi(1);
+  servizi.AttendiInputBox("2000");
+  form.CopiaDaSDX(1, 5, false);
+  ASSERT_EQ(NomeCanale(2001), "NUOVO2");
+  const Istantanea prima(form);
+  servizi.AttendiInputBox("2001")
+      .AttendiMsgBox(Risposta::Si, "Si desidera spostare i canali verso il basso?")
+      .AttendiMsgBox(Risposta::OK, "Lo spostamento dei canali \xE8 possibile solo entro i primi 999 canali");
+  form.GrigliaSDX.PremiMouse(4, 1, 1);
+  EXPECT_EQ(Istantanea(form), prima);
+  servizi.AttendiInputBox("2001").AttendiMsgBox(Risposta::No);
+  form.GrigliaSDX.PremiMouse(4, 1, 1);
+  EXPECT_EQ(NomeCanale(2001), "NUOVO4");
+  EXPECT_EQ(NomeCanale(2002), "NUOVO3");
+}
+
+TEST_F(CopiaSDX, CopiedRowsShowTheSlotsAsStored) {
+  ApriLista();
+  // A staged name of 20 characters: the slot keeps 16, and so does the row.
+  Importa(FileSDX("lunghi.sdx", {Linea("NOME LUNGO VENTI CAR", 'T', "____", "00042"), Linea("CORTO")}));
+  ASSERT_EQ(form.GrigliaSDX.TextMatrix(1, 1).size(), 20u);
+  Rispondi(1);
+  servizi.AttendiInputBox("7");
+  form.CopiaDaSDX(1, 2, false);
+  ASSERT_EQ(dati->Canali[7].Nome(), "NOME LUNGO VENTI");
+  const std::vector<std::string> sette = Riga(form.Griglia, 7), otto = Riga(form.Griglia, 8);
+  EXPECT_EQ(sette[1], "NOME LUNGO VENTI");
+  EXPECT_EQ(form.Griglia.ColoreSfondo(7, 1), RGB(255, 255, 0));
+  // Every cell as the view draws the same slots.
+  form.VisualizzaCan();
+  EXPECT_EQ(Riga(form.Griglia, 7), sette);
+  EXPECT_EQ(Riga(form.Griglia, 8), otto);
+}
+
+TEST_F(CopiaSDX, ImportingAllIntoTooFewSlotsSaysWhy) {
+  form.FlashScrittura[0].Scegli();  // a list of 999 slots
+  ApriLista(100);
+  std::vector<std::string> righe;
+  for (int i = 1; i <= 1000; ++i) righe.push_back(Linea("N" + std::to_string(i)));
+  Importa(FileSDX("mille.sdx", righe));
+  ASSERT_EQ(dati->NumRecordSDX, 1000);
+  const Istantanea prima(form);
+  Rispondi(0);
+  servizi.AttendiMsgBox(Risposta::OK,
+                        "I canali da importare sono 1000, pi\xF9 dei 999 posti della lista a partire dal primo canale");
+  form.ImportaTuttoSDX.Scegli();
+  EXPECT_EQ(Istantanea(form), prima);
+}
+
 TEST_F(CopiaSDX, AnInsertionThatWouldPushChannelsOffIsRefused) {
   Prepara(3996);
   const Istantanea prima(form);

@@ -208,10 +208,27 @@ TEST_F(Modifica, RowsBeyondTheListAreNotShifted) {
   EXPECT_EQ(Riga(form.Griglia, 30), riga30);
   EXPECT_EQ(form.Griglia.TextMatrix(19, 1), "");
   EXPECT_EQ(form.Griglia.TextMatrix(21, 1), Nome(21));
-  // A selection wholly beyond the list holds no channel of it.
-  Seleziona(25, 26);
-  servizi.AttendiMsgBox(Risposta::OK, "Nessun canale selezionato");
+  // A selection beyond the list, or reaching past it, is refused whole: shifting moves the list's
+  // channels only.
+  const auto prima = *dati;
+  const Istantanea vista(form);
+  const char* soloLista = "Lo spostamento dei canali \xE8 possibile solo entro i primi 20 canali";
+  for (const auto& [da, a] : {std::pair{25, 26}, std::pair{18, 22}})
+    for (int tasto : {45, 46}) {
+      Seleziona(da, a);
+      servizi.AttendiMsgBox(Risposta::OK, soloLista);
+      Tasto(tasto);
+    }
+  EXPECT_EQ(dati->Canali, prima.Canali);
+  EXPECT_EQ(dati->BloccoPreferiti, prima.BloccoPreferiti);
+  EXPECT_EQ(Istantanea(form).Celle, vista.Celle);
+}
+
+TEST_F(Modifica, DeletingAChannelListedTwiceTakesBothEntries) {
+  Seleziona(7, 7);
   Tasto(46);
+  EXPECT_EQ(Lista(*dati, 0, 7), (std::vector<int>{4, 5, 9, 10, 298, 0, 0}));
+  EXPECT_EQ(Finestra0(), (std::vector<std::string>{"0004", "0005", "0009", "0010", "0298"}));
 }
 
 TEST_F(Modifica, KeysOutsideTheirViewOrWithoutSelectionAreRefused) {
@@ -324,11 +341,11 @@ TEST_F(Modifica, CopyAndPasteMoveRecordsWithCountsAndRedraw) {
   EXPECT_TRUE(form.Griglia.Visible());
 }
 
-TEST_F(Modifica, AnOverwritingPasteForgetsTheFirstOfTwoNeighbouringEntries) {
+TEST_F(Modifica, AnOverwritingPasteForgetsEveryEntryOfTheOverwrittenSlot) {
   std::int16_t a = 7, b = 7;
   ASSERT_TRUE(form.AzzeraCanali(a, b));
-  EXPECT_EQ(Lista(*dati, 0, 7), (std::vector<int>{4, 5, 7, 10, 11, 299, 0}));
-  EXPECT_EQ(Finestra0(), (std::vector<std::string>{"0004", "0005", "0007", "0010", "0011", "0299"}));
+  EXPECT_EQ(Lista(*dati, 0, 7), (std::vector<int>{4, 5, 10, 11, 299, 0, 0}));
+  EXPECT_EQ(Finestra0(), (std::vector<std::string>{"0004", "0005", "0010", "0011", "0299"}));
 }
 
 }  // namespace

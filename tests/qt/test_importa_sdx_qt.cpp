@@ -67,6 +67,22 @@ class ImportaSDXQt : public BancoApplicazione {
       if (v != &app->finestra().Griglia()) return v;
     return nullptr;
   }
+
+  // Every code, satellite A, TV: "Importa".
+  void ImportaTutto() {
+    Carica([&](FinestraImportaSDXQt& d) {
+      QListWidget& l = d.Codici();
+      QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(0)).center());
+      QTest::keyClicks(d.Satellite().lineEdit(), "SAT A");
+      QTest::mouseClick(&d.Tipo(0), Qt::LeftButton, {}, QPoint(6, d.Tipo(0).height() / 2));
+      Elabora();  // the list's selection reaches its model once the click is done
+      QTest::mouseClick(&d.Importa(), Qt::LeftButton);
+      if (d.isVisible()) {  // refused: say why, and end the wait
+        ADD_FAILURE() << (servizi->Messaggi.empty() ? "" : servizi->Messaggi.back());
+        QTest::mouseClick(&d.Annulla(), Qt::LeftButton);
+      }
+    });
+  }
 };
 
 TEST_F(ImportaSDXQt, OpensOverTheDisabledWindowWithTheFileCodesAndCancellingChangesNothing) {
@@ -114,18 +130,7 @@ TEST_F(ImportaSDXQt, AMissingSatelliteKeyPutsTheKeysInItsBox) {
 }
 
 TEST_F(ImportaSDXQt, ImportaFillsTheStagingGrid) {
-  Carica([&](FinestraImportaSDXQt& d) {
-    QListWidget& l = d.Codici();
-    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(0)).center());
-    QTest::keyClicks(d.Satellite().lineEdit(), "SAT A");
-    QTest::mouseClick(&d.Tipo(0), Qt::LeftButton, {}, QPoint(6, d.Tipo(0).height() / 2));
-    Elabora();  // the list's selection reaches its model once the click is done
-    QTest::mouseClick(&d.Importa(), Qt::LeftButton);
-    if (d.isVisible()) {  // refused: say why, and end the wait
-      ADD_FAILURE() << (servizi->Messaggi.empty() ? "" : servizi->Messaggi.back());
-      QTest::mouseClick(&d.Annulla(), Qt::LeftButton);
-    }
-  });
+  ImportaTutto();
   ASSERT_EQ(app->dati().NumRecordSDX, 4);
   Elabora();
   VistaGriglia* v = VistaStaging();
@@ -184,6 +189,23 @@ TEST_F(ImportaSDXQt, AnotherImageLeavesTheBouquetTreeAloneOnScreen) {
   int alberi = 0;
   for (VistaAlbero* a : app->finestra().findChildren<VistaAlbero*>()) alberi += a->isVisible();
   EXPECT_EQ(alberi, 1);
+}
+
+TEST_F(ImportaSDXQt, AStagedRowCopiedIntoTheListShowsItsNameAsStored) {
+  prova::LineaSDX l;
+  l.Nome = "CANALE NOME LUNGO 20";  // 20 characters; a slot keeps 16
+  cartella.Scrivi("prova.sdx", prova::Unisci({l.Testo()}));
+  ImportaTutto();
+  ASSERT_EQ(app->dati().NumRecordSDX, 1);
+  servizi->Input.push_back("7");
+  servizi->Risposte.push_back(Risposta::No);  // overwrite slot 7
+  app->form().GrigliaSDX.PremiMouse(1, 1, 1);
+  Elabora();
+  ASSERT_EQ(app->dati().Canali[7].Nome(), "CANALE NOME LUNG");
+  // The main grid's face: no header row, no number column.
+  const QAbstractItemModel* m = app->finestra().Griglia().model();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->index(6, 0).data().toString(), QStringLiteral("CANALE NOME LUNG"));
 }
 
 }  // namespace

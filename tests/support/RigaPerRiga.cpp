@@ -32,7 +32,7 @@ void InserisciRigaPerRiga(Dati& d, int Inizio, int Fine) {
     const int P = Inizio;
     for (int k = n - 1; k >= P; --k) d.Canali[U(k + 1)] = d.Canali[U(k)];
     d.Canali[U(P)].Svuota();
-    SpostaPreferiti(d, P - 1, 1);
+    SpostaPreferiti(d, P - 1, 1, n);
   }
 }
 
@@ -42,7 +42,7 @@ void EliminaRigaPerRiga(Dati& d, int Inizio, int Fine) {
     ContoTransponder(d, Inizio, -1);
     for (int k = Inizio; k <= n - 1; ++k) d.Canali[U(k)] = d.Canali[U(k + 1)];
     d.Canali[U(n)].Svuota();
-    EliminaDaPreferiti(d, Inizio);
+    EliminaDaPreferiti(d, Inizio, n);
   }
 }
 
@@ -53,12 +53,11 @@ void AzzeraRigaPerRiga(Dati& d, int Inizio, int Fine) {
       auto& rec = d.Transponder[U(t)].Record;
       if (rec.NumCanaliTP() > 0) rec.SetNumCanaliTP(static_cast<Byte>(rec.NumCanaliTP() - 1));
     }
+    // Every place, past a 0 too; the entry that moves up into a removed one's place is looked at.
     for (int k = 0; k < 8; ++k)
-      for (int p = 0; p < 128; ++p) {
-        const unsigned v = Voce(d, k, p);
-        if (v == 0) break;
-        if (v == static_cast<unsigned>(r)) CompattaPreperiti(d, k, p);
-      }
+      for (int p = 0; p < 128; ++p)
+        for (int volta = p; volta < 128 && Voce(d, k, p) == static_cast<unsigned>(r); ++volta)
+          CompattaPreperiti(d, k, p);
   }
 }
 

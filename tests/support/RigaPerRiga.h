@@ -13,7 +13,8 @@ void InserisciRigaPerRiga(Dati& d, int Inizio, int Fine);
 // Each round removes the channel then in slot Inizio: its transponder count, the shift, the
 // favourites.
 void EliminaRigaPerRiga(Dati& d, int Inizio, int Fine);
-// The overwriting paste's preparation, from Fine down, with the transponder of each slot.
+// The overwriting paste's preparation, from Fine down, with the transponder of each slot: every
+// entry of an overwritten slot leaves its list.
 void AzzeraRigaPerRiga(Dati& d, int Inizio, int Fine);
 // One transponder after the other, each with a walk over every channel slot.
 void SvuotaTransponderRigaPerRiga(Dati& d, int Inizio, int Fine);
