@@ -283,5 +283,55 @@ TEST_F(Avvio, FaultySRIniShowsItsMessageAndEndsTheProgram) {
   }
 }
 
+// Once a list is loaded a faulty or missing "SR.INI" refuses only the command that needs it:
+// the list, the symbol-rate tables and the options stay, and the program goes on.
+TEST_F(Avvio, FaultySRIniMidSessionRefusesTheCommandAndKeepsTheList) {
+  form.Form_Load();
+  Apri(Immagine("prima.dat", 300, 36));
+  ASSERT_TRUE(form.ApriFlashInput.Checked());
+  struct Caso {
+    const char* Contenuto;  // nullptr: no file
+    std::string Messaggio;
+  };
+  const Caso casi[] = {
+      {"[INPUT]\r\n00=27500\r\n3=22000\r\n", "Formato invalido del file SR.INI - Correggere"},
+      {"[INPUT]\r\n05=12345\r\n16=27500\r\n", "Formato invalido del file SR.INI - Correggere"},
+      {nullptr, "CaricaTabelleSR - Impossibile trovare il file SR.INI"},
+  };
+  const std::function<void()> comandi[] = {
+      [&] { form.ApriFlashInput.Scegli(); },  // before the append is offered
+      [&] { form.DaEsportatoTesto.Scegli(); },
+  };
+  for (const Caso& c : casi) {
+    for (std::size_t k = 0; k < std::size(comandi); ++k) {
+      SCOPED_TRACE(c.Messaggio + " " + std::to_string(k));
+      if (c.Contenuto)
+        cartella.Scrivi("SR.INI", c.Contenuto);
+      else
+        std::filesystem::remove(cartella.File("SR.INI"));
+      const auto canali = dati->Canali;
+      const std::string input = dati->TabellaSRInput;
+      const auto lista = dati->ListaSR;
+      const auto num = dati->NumSR, numCanali = dati->NumCanali;
+      const int scelta = form.QuantiCanali.Scelto(), flash = form.FlashScrittura.Scelto();
+      servizi.AttendiMsgBox(Risposta::OK, c.Messaggio);
+      comandi[k]();
+      EXPECT_EQ(servizi.Verifica(), "");
+      EXPECT_EQ(servizi.Mostrati().back().Titolo, "");
+      EXPECT_EQ(servizi.TerminazioniRichieste(), 0);
+      EXPECT_FALSE(form.Chiuso());
+      EXPECT_TRUE(dati->Canali == canali);
+      EXPECT_EQ(dati->TabellaSRInput, input);
+      EXPECT_EQ(dati->ListaSR, lista);
+      EXPECT_EQ(dati->NumSR, num);
+      EXPECT_EQ(dati->NumCanali, numCanali);
+      EXPECT_EQ(form.QuantiCanali.Scelto(), scelta);
+      EXPECT_EQ(form.FlashScrittura.Scelto(), flash);
+      EXPECT_TRUE(form.ApriFlashInput.Checked());
+      EXPECT_TRUE(form.Griglia.Visible());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvin::prova
