@@ -283,6 +283,30 @@ std::string MessaggioCopia(const std::string& copia) {
   return "Un salvataggio precedente del file \xE8 stato interrotto: il contenuto di prima \xE8 in " + copia;
 }
 
+// Reads up to `n` bytes from the start of `fd` (fewer when the file became shorter): 0, or errno.
+int LeggiTutto(int fd, std::size_t n, std::string& buf) {
+  buf.assign(n, '\0');
+  std::size_t letti = 0;
+  while (letti < buf.size()) {
+    const ssize_t r = Leggi(fd, buf.data() + letti, buf.size() - letti);
+    if (r < 0) return errno;
+    if (r == 0) break;
+    letti += static_cast<std::size_t>(r);
+  }
+  buf.resize(letti);
+  return 0;
+}
+
+// Writes all of `contenuto` from the current offset: 0, or errno.
+int ScriviTutto(int fd, std::string_view contenuto) {
+  for (std::size_t scritti = 0; scritti < contenuto.size();) {
+    const ssize_t r = Scrivi(fd, contenuto.data() + scritti, contenuto.size() - scritti);
+    if (r <= 0) return r < 0 ? errno : EIO;
+    scritti += static_cast<std::size_t>(r);
+  }
+  return 0;
+}
+
 // Writes all of `contenuto` at the start of `fd` and cuts the file there.
 bool RiscriviDaCapo(int fd, std::string_view contenuto) {
   for (std::size_t scritti = 0; scritti < contenuto.size();) {
@@ -310,29 +334,16 @@ bool ScriviSulPosto(const std::string& bersaglio, const struct stat& prima, mode
   struct stat st {};
   if (Stato(fd, st) != 0) return fallita(errno);
   if (!S_ISREG(st.st_mode) || st.st_dev != prima.st_dev || st.st_ino != prima.st_ino) return fallita(0);
-  std::string vecchio(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), '\0');
-  std::size_t letti = 0;
-  while (letti < vecchio.size()) {
-    const ssize_t r = Leggi(fd, vecchio.data() + letti, vecchio.size() - letti);
-    if (r < 0) return fallita(errno);
-    if (r == 0) break;
-    letti += static_cast<std::size_t>(r);
-  }
-  vecchio.resize(letti);
+  std::string vecchio;
+  if (const int e = LeggiTutto(fd, static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), vecchio); e != 0)
+    return fallita(e);
 
   // The copy gets its name only once it is whole on the disk.
   const std::string copia = CopiaDiSicurezza(bersaglio);
   std::string temp;
   const int c = CreaTemporaneo(bersaglio, modo, temp);
   if (c < 0) return fallita(errno);
-  int codice = 0;
-  for (std::size_t scritti = 0; codice == 0 && scritti < vecchio.size();) {
-    const ssize_t r = Scrivi(c, vecchio.data() + scritti, vecchio.size() - scritti);
-    if (r <= 0)
-      codice = r < 0 ? errno : EIO;
-    else
-      scritti += static_cast<std::size_t>(r);
-  }
+  int codice = ScriviTutto(c, vecchio);
   if (codice == 0 && Svuota(c) != 0) codice = errno;
   if (codice == 0 && Rinomina(temp, copia) != 0) codice = errno;
   ::close(c);
@@ -412,15 +423,9 @@ bool LeggiFile(const std::string& percorso, std::string& contenuto, std::string*
                 TestoNumero(static_cast<long long>(massimo)) + ")";
     return false;
   }
-  std::string buf(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t letti = 0;
-  while (letti < buf.size()) {
-    const ssize_t r = Leggi(fd, buf.data() + letti, buf.size() - letti);
-    if (r < 0) return fallita(errno);
-    if (r == 0) break;  // the file became shorter: what it holds now
-    letti += static_cast<std::size_t>(r);
-  }
-  buf.resize(letti);
+  std::string buf;
+  // A file that became shorter gives what it holds now.
+  if (const int e = LeggiTutto(fd, static_cast<std::size_t>(st.st_size), buf); e != 0) return fallita(e);
   ::close(fd);
   contenuto = std::move(buf);
   return true;
@@ -484,11 +489,7 @@ bool ScriviFileAtomico(const std::string& percorso, std::string_view contenuto, 
       return ScriviSulPosto(bersaglio, st, modo, contenuto, errore);
     }
   }
-  for (std::size_t scritti = 0; scritti < contenuto.size();) {
-    const ssize_t r = Scrivi(fd, contenuto.data() + scritti, contenuto.size() - scritti);
-    if (r <= 0) return fallita(r < 0 ? errno : EIO);
-    scritti += static_cast<std::size_t>(r);
-  }
+  if (const int e = ScriviTutto(fd, contenuto); e != 0) return fallita(e);
   // On the disk before the rename, so a power cut leaves the old file or the new one.
   if (Svuota(fd) != 0) return fallita(errno);
   if (Rinomina(temp, bersaglio) != 0) return fallita(errno);
