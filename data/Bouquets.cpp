@@ -1,6 +1,7 @@
 #include "data/Bouquets.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "data/Codec.h"
@@ -89,7 +90,17 @@ EsitoBouquets LeggiBouquets(Dati& d, std::string_view testo) {
 
 EsitoBouquets CaricaBouquets(Dati& d) {
   std::string testo, errore;
-  if (!LeggiFile(FileProgramma(d, "Bouquets.txt"), testo, &errore)) testo.clear();
+  int codice = 0;
+  if (!LeggiFile(FileProgramma(d, "Bouquets.txt"), testo, &errore, &codice)) {
+    // Too large to be a settings file: a faulty one, which ends the program after the frame.
+    if (codice == EFBIG) {
+      EsitoBouquets esito = LeggiBouquets(d, "");
+      esito.ListaErrori.push_back("Bouquets.txt - " + errore);
+      esito.Errore = true;
+      return esito;
+    }
+    testo.clear();
+  }
   return LeggiBouquets(d, testo);
 }
 

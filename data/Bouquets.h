@@ -27,7 +27,7 @@ struct EsitoBouquets {
 EsitoBouquets LeggiBouquets(Dati& d, std::string_view testo);
 
 // Reads "Bouquets.txt" in the program folder. A file that is missing or cannot be read counts
-// as one without satellites or bouquets.
+// as one without satellites or bouquets; one above the bound of texts is a faulty file.
 EsitoBouquets CaricaBouquets(Dati& d);
 
 // The match rule, in two steps that every reader of transponders goes through (IndiceBouquet

@@ -362,7 +362,7 @@ EsitoScriviFlash ScriviFlash(Dati& d, std::string& immagine) {
 EsitoScriviFlash ScriviFlashSuFile(Dati& d, const std::string& percorso) {
   EsitoScriviFlash esito;
   std::string immagine, errore;
-  if (!LeggiFile(percorso, immagine, &errore)) {
+  if (!LeggiFile(percorso, immagine, &errore, nullptr, static_cast<std::int64_t>(DimensioneImmagine))) {
     esito.Errore = "Impossibile leggere il file " + NomeFileVisibile(percorso) + ": " + errore;
     return esito;
   }

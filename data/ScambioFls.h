@@ -12,6 +12,10 @@
 namespace quorvin {
 
 constexpr std::size_t DimensioneRecordFls = 30;
+// The largest file the writer makes: the three headers, every channel and transponder record,
+// and a favourites block as long as a section can hold.
+constexpr std::size_t DimensioneMassimaFls =
+    DimensioneRecordFls * (3 + SlotCanali + SlotTransponder) + (65535 + DimensioneRecordFls - 1) / DimensioneRecordFls * DimensioneRecordFls;
 
 inline constexpr const char* MessaggioFlsSconosciuto = "Formato input sconosciuto";
 

@@ -18,9 +18,10 @@ void ScriviSlot(std::string& tabella, int slot, std::string_view testo) {
 }  // namespace
 
 EsitoSR LeggiTabelleSR(Dati& d, std::string_view testo, bool srDef0Selezionato) {
-  d.TabellaSRInput.assign(96, '\\');
-  d.TabellaSROutput.assign(96, '\\');
-  d.NumSR = 0;
+  // Built aside and taken over whole: a malformed file leaves the tables as they were.
+  std::string input(96, '\\');
+  auto lista = d.ListaSR;
+  std::int16_t num = 0;
   enum class Sezione { Nessuna, Input, Output } sezione = Sezione::Nessuna;
 
   for (const std::string& riga : DividiRighe(testo)) {
@@ -45,14 +46,18 @@ EsitoSR LeggiTabelleSR(Dati& d, std::string_view testo, bool srDef0Selezionato) 
     if (slot < 0 || slot > 15) return {true, MessaggioFormatoSR};
     const std::string_view rate = vista.substr(3, 5);
     if (LeggiNumero(rate) > 0) {
-      d.NumSR = static_cast<std::int16_t>(slot + 1);
-      d.ListaSR[static_cast<std::size_t>(slot + 1)] = std::string(rate);
-      ScriviSlot(d.TabellaSRInput, slot, std::string(rate) + '\\');
+      num = static_cast<std::int16_t>(slot + 1);
+      lista[static_cast<std::size_t>(slot + 1)] = std::string(rate);
+      ScriviSlot(input, slot, std::string(rate) + '\\');
     }
   }
 
-  ScriviSlot(d.TabellaSRInput, 0, srDef0Selezionato ? "22000\\" : "27500\\");
-  ScriviSlot(d.TabellaSRInput, 2, srDef0Selezionato ? "27500\\" : "22000\\");
+  ScriviSlot(input, 0, srDef0Selezionato ? "22000\\" : "27500\\");
+  ScriviSlot(input, 2, srDef0Selezionato ? "27500\\" : "22000\\");
+  d.TabellaSRInput = std::move(input);
+  d.TabellaSROutput.assign(96, '\\');
+  d.ListaSR = std::move(lista);
+  d.NumSR = num;
   return {};
 }
 

@@ -1,6 +1,7 @@
-// Second-image reader on arbitrary section tables and sections: the input is laid over an erased
-// image (and its first 4 KB over every block), the last byte chooses the options. Never crashes,
-// reads no more channels than NumCanali, and every record converts without harm.
+// Second-image reader on arbitrary section tables and sections: the input (up to a whole image)
+// is laid over an erased image, the last byte chooses the options; an input shorter than a block
+// is laid over every block too, so small seeds reach all of them. Never crashes, reads no more
+// channels than NumCanali, and every record converts without harm.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -26,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string img(DimensioneImmagine, '\xFF');
   const std::size_t n = std::min(size - 1, DimensioneImmagine);
   std::copy(data, data + n, img.begin());
-  for (std::size_t b = 1; b < 8; ++b)
-    std::copy(data, data + std::min<std::size_t>(n, 4096),
-              img.begin() + static_cast<std::ptrdiff_t>(b * DimensioneBlocco));
+  if (n < DimensioneBlocco)
+    for (std::size_t b = 1; b < 8; ++b)
+      std::copy(data, data + n, img.begin() + static_cast<std::ptrdiff_t>(b * DimensioneBlocco));
 
   OpzioniFlashAggiuntiva o;
   o.Satellite = (f & 3) == 3 ? -1 : (f & 3);

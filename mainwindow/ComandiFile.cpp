@@ -1,6 +1,8 @@
 // File commands of the main window: the options check, opening an image, saving into one,
 // clearing the tables. The formats themselves live in data/.
+#include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "data/Codec.h"
 #include "data/File.h"
@@ -40,6 +42,15 @@ bool CopiaTCSTPT::ControllaOpzioni() {
     }
     const EsitoSR sr = CaricaTabelleSR(dati, SRDef[0].Value());
     if (sr.FineProgramma) {
+      // With a list in hand the program must not end: only the command that needed the file is
+      // refused, and the file can be put right while the list stays.
+      if (ApriFlashInput.Checked() || VisualizzaCanali.Enabled()) {
+        std::string messaggio = sr.Messaggio;
+        static constexpr std::string_view rilancia = " e rilanciare";
+        if (messaggio.ends_with(rilancia)) messaggio.resize(messaggio.size() - rilancia.size());
+        servizi.MsgBox(messaggio);
+        return;
+      }
       servizi.MsgBox(sr.Messaggio);
       ChiudiProgramma();
       return;
@@ -70,14 +81,30 @@ bool CopiaTCSTPT::LeggiImmagineScelta(const std::string& titolo, std::string& sc
   richiesta.Cartella = LeggiPosizione(dati, 0);
   scelto = servizi.ScegliFile(richiesta);
   if (scelto.empty()) return false;
-  const std::int64_t lunghezza = DimensioneFile(scelto);
-  if (lunghezza < 0) return false;
-  if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
+  // Not a file that can be read (a folder, a pipe, a device, no permission): the user is told why.
+  auto illeggibile = [&](const std::string& errore) {
+    if (primaDelRifiuto) primaDelRifiuto();
+    servizi.MsgBox("Impossibile leggere il file " + NomeFileVisibile(scelto) + " - " + errore, Pulsanti::OK,
+                   "Errore FLASH di Input");
+    return false;
+  };
+  auto dimensioneErrata = [&](std::int64_t lunghezza) {
     if (primaDelRifiuto) primaDelRifiuto();
     servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Input");
     return false;
+  };
+  std::string errore;
+  const std::int64_t lunghezza = DimensioneFile(scelto, &errore);
+  if (lunghezza < 0) return illeggibile(errore);
+  if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) return dimensioneErrata(lunghezza);
+  int codice = 0;
+  if (!LeggiFile(scelto, immagine, &errore, &codice, static_cast<std::int64_t>(DimensioneImmagine))) {
+    // It grew since it was measured.
+    if (codice == EFBIG) return dimensioneErrata(DimensioneFile(scelto));
+    return illeggibile(errore);
   }
-  return LeggiFile(scelto, immagine) && immagine.size() == DimensioneImmagine;
+  if (immagine.size() != DimensioneImmagine) return dimensioneErrata(static_cast<std::int64_t>(immagine.size()));
+  return true;
 }
 
 void CopiaTCSTPT::ApriFlashInput_Click() {
@@ -137,9 +164,10 @@ void CopiaTCSTPT::ApriFlashOutput_Click() {
       errore("Nessun file selezionato");
       return;
     }
-    const std::int64_t lunghezza = DimensioneFile(scelto);
+    std::string causa;
+    const std::int64_t lunghezza = DimensioneFile(scelto, &causa);
     if (lunghezza < 0) {
-      errore("Impossibile trovare il file " + scelto);
+      errore(causa + " " + scelto);
       return;
     }
     if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {

@@ -36,10 +36,12 @@ void ScriviEsportazione(CopiaTCSTPT& w, const std::string& file, std::string_vie
 
 // Both imports: the options check, the file, and the list replaced only by a complete file; a
 // cancel, an unreadable file or a refusal puts back what the options check changed. `leggi`
-// parses the bytes into a result with Completo(), Messaggio and Import. The favourites window
+// parses the bytes into a result with Completo(), Messaggio and Import; a file above `massimo`
+// bytes is refused unread. The favourites window
 // follows the new block when the command is done, as after every command.
 template <typename Leggi>
-bool SostituisciDaFile(CopiaTCSTPT& w, const char* titolo, const char* filtro, bool cartellaRicordata, Leggi leggi) {
+bool SostituisciDaFile(CopiaTCSTPT& w, const char* titolo, const char* filtro, bool cartellaRicordata,
+                       std::int64_t massimo, Leggi leggi) {
   RipristinoOpzioni ripristino(w);
   if (w.ControllaOpzioni()) return false;
   RichiestaFile richiesta;
@@ -47,8 +49,13 @@ bool SostituisciDaFile(CopiaTCSTPT& w, const char* titolo, const char* filtro, b
   richiesta.Filtro = filtro;
   if (cartellaRicordata) richiesta.Cartella = LeggiPosizione(w.dati, 0);
   const std::string scelto = w.servizi.ScegliFile(richiesta);
-  std::string bytes;
-  if (scelto.empty() || !LeggiFile(scelto, bytes)) return false;
+  if (scelto.empty()) return false;
+  std::string bytes, errore;
+  if (!LeggiFile(scelto, bytes, &errore, nullptr, massimo)) {
+    ripristino.Ripristina();
+    w.servizi.MsgBox("Impossibile leggere il file " + NomeFileVisibile(scelto) + " - " + errore);
+    return false;
+  }
   const auto esito = leggi(bytes, scelto);
   if (!esito.Completo()) {
     ripristino.Ripristina();
@@ -89,7 +96,7 @@ void CopiaTCSTPT::EsportaTesto() {
 void CopiaTCSTPT::DaEsportatoTesto_Click() {
   Esegui([this] {
     const bool importato =
-        SostituisciDaFile(*this, "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS", FiltroTestoImporta, true,
+        SostituisciDaFile(*this, "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS", FiltroTestoImporta, true, MassimoTesto,
                 [this](std::string_view bytes, const std::string& scelto) { return LeggiTesto(bytes, dati, scelto); });
     if (!importato) return;
     AbilitaMenu();
@@ -123,7 +130,7 @@ void CopiaTCSTPT::FormatoFLASH_Click() {
     if (scelto.empty()) return;
     // The image is read again as it is now: a failure says so, and nothing is written.
     std::string immagine, errore;
-    if (!LeggiFile(dati.NomeFlashInput, immagine, &errore)) {
+    if (!LeggiFile(dati.NomeFlashInput, immagine, &errore, nullptr, static_cast<std::int64_t>(DimensioneImmagine))) {
       servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + errore);
       return;
     }
@@ -148,7 +155,7 @@ void CopiaTCSTPT::FormatoFLASH_Click() {
 void CopiaTCSTPT::DaEsportato_Click() {
   Esegui([this] {
     const bool importato = SostituisciDaFile(*this, "Selezionare il file di da importare", FiltroFls, false,
-                                   [](std::string_view bytes, const std::string&) { return LeggiFls(bytes); });
+                                   static_cast<std::int64_t>(DimensioneMassimaFls), [](std::string_view bytes, const std::string&) { return LeggiFls(bytes); });
     if (!importato) return;
     ApriFlashInput.SetEnabled(false);
     // The imported list can be saved like a loaded one.

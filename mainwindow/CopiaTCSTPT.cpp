@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <string_view>
 
 namespace quorvin {
@@ -318,10 +319,13 @@ void CopiaTCSTPT::CollegaEventi() {
 void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
                          const std::function<void(const std::string&)>& errore) {
   if (chiuso_) return;
+  // A handler without a report of its own still says that the command failed.
   auto riferisci = [&](const std::string& descrizione) {
-    if (!errore) return;
     try {
-      errore(descrizione);
+      if (errore)
+        errore(descrizione);
+      else
+        servizi.MsgBox("Errore non previsto - " + descrizione);
     } catch (...) {  // a failing report is not reported again
     }
   };
@@ -333,6 +337,8 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
   ++profondita_;
   try {
     corpo();
+  } catch (const std::bad_alloc&) {
+    riferisci("Memoria esaurita");
   } catch (const std::exception& e) {
     riferisci(e.what());
   } catch (...) {

@@ -68,7 +68,7 @@ void CopiaTCSTPT::VisualizzaImportato() {
       RiempiGrigliaSDX(dati, GrigliaSDX, true);
     }
     ContoConversione conto;
-    ConvertiTuttiSDX(dati, dati.NumRecordSDX, conto);
+    const auto righe = ConvertiTuttiSDX(dati, dati.NumRecordSDX, conto);
     SegnaFacceDaAllineare();
     // The list is shown as channels, with the marks, the title and the trees of that view.
     if (VisualizzaCanali.Checked())
@@ -80,7 +80,14 @@ void CopiaTCSTPT::VisualizzaImportato() {
     AbilitaMenu();
     ApriFlashOutput.SetEnabled(true);
     NascondiPannelloSDX();
-    MostraMessaggi(conto.Messaggi());
+    // Records without a frequency or a name empty their slots: the user is told how many, beside
+    // the records refused for their values.
+    const auto svuotati = std::count_if(righe.begin(), righe.end(),
+                                        [](const RisultatoConversione& r) { return r.Esito == EsitoConversione::Svuotato; });
+    auto messaggi = conto.Messaggi();
+    if (svuotati > 0)
+      messaggi.push_back("Posti della lista svuotati da canali senza frequenza o nome: " + std::to_string(svuotati));
+    MostraMessaggi(messaggi);
   });
 }
 

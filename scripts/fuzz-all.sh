@@ -30,6 +30,8 @@ for target in "${targets[@]}"; do
            -artifact_prefix="$crashes/$name-")
   # The image target mutates whole images, every block of them.
   [ "$name" = fuzz_caricaflash ] && options+=(-max_len=524288)
+  # The second-image target too: a whole image and its options byte.
+  [ "$name" = fuzz_flashaggiuntiva ] && options+=(-max_len=524289)
   # The outer limit only catches a target that stops answering altogether.
   if timeout --kill-after=10 $((seconds + 120)) "$target" "${options[@]}" "$work" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

@@ -31,10 +31,7 @@ struct Valori {
 // Only a first byte 0 marks an empty record: a name of blanks is a channel like any other.
 bool NomeVuoto(const std::string& nome) { return nome.empty() || nome[0] == '\0'; }
 
-EsitoConversione Leggi(const Dati& d, int n, Valori& v) {
-  if (n < 1 || n > MaxRecordSDX || static_cast<std::size_t>(n) >= d.RecordSDX.size())
-    return EsitoConversione::Rifiutato;
-  const DatiSDX& r = d.RecordSDX[static_cast<std::size_t>(n)];
+EsitoConversione LeggiRecord(const DatiSDX& r, Valori& v) {
   v.F = LeggiNumero(r.Frequenza());
   if (v.F == 0 || NomeVuoto(r.Nome())) return EsitoConversione::Svuotato;
   if (r.Polarizzazione() > 1 || r.Satellite() > 25 || r.Codifica() < 0 || r.Codifica() > 255)
@@ -49,6 +46,12 @@ EsitoConversione Leggi(const Dati& d, int n, Valori& v) {
   if (!(x > 0 && x <= 2147483647.0)) return EsitoConversione::Rifiutato;
   v.X = static_cast<std::uint32_t>(x);
   return EsitoConversione::Convertito;
+}
+
+EsitoConversione Leggi(const Dati& d, int n, Valori& v) {
+  if (n < 1 || n > MaxRecordSDX || static_cast<std::size_t>(n) >= d.RecordSDX.size())
+    return EsitoConversione::Rifiutato;
+  return LeggiRecord(d.RecordSDX[static_cast<std::size_t>(n)], v);
 }
 
 // The transponder search of a run of conversions: the lowest non-empty slot of each
@@ -104,6 +107,11 @@ std::vector<std::string> ContoConversione::Messaggi() const {
 EsitoConversione ValutaSDX(const Dati& d, int n) {
   Valori v;
   return Leggi(d, n, v);
+}
+
+EsitoConversione ValutaSDX(const DatiSDX& r) {
+  Valori v;
+  return LeggiRecord(r, v);
 }
 
 RisultatoConversione ConvertiSDX(Dati& d, int n, int Canale, ContoConversione& conto) {

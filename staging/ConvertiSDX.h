@@ -31,6 +31,7 @@ struct ContoConversione {
 // Converts staging record `n` into channel slot `Canale`: finds the transponder within 3 MHz on
 // the same satellite and polarisation (lowest slot first) or creates one in the first empty slot.
 EsitoConversione ValutaSDX(const Dati& d, int n);
+EsitoConversione ValutaSDX(const DatiSDX& r);  // the same for a record not in the tables
 RisultatoConversione ConvertiSDX(Dati& d, int n, int Canale, ContoConversione& conto);
 
 // Each (record, slot) in order, with the same results as ConvertiSDX one after the other; the

@@ -8,6 +8,7 @@
 #include "data/Bouquets.h"
 #include "data/Numeri.h"
 #include "data/Testo.h"
+#include "staging/ConvertiSDX.h"
 
 namespace quorvin {
 
@@ -31,6 +32,16 @@ bool TroppiCanali(const Dati& d, int canali, EsitoLetturaSDX& e) {
   if (canali <= massimo) return false;
   e = Rifiutato("Il file contiene" + TestoNumero(canali) + " canali, la lista ne pu\xF2 contenere" +
                 TestoNumero(massimo));
+  return true;
+}
+
+// A file of which no record would become a channel (each would empty its slot) is no list: it
+// is refused, and the list stays.
+bool NessunCanale(EsitoLetturaSDX& e, const char* formato) {
+  for (int i = 1; i <= e.Tabella.Num; ++i)
+    if (ValutaSDX(e.Tabella.Record[static_cast<std::size_t>(i)]) == EsitoConversione::Convertito) return false;
+  e = Rifiutato(std::string("Nessun canale del file ") + formato +
+                " ha frequenza, nome e valori validi: la lista non \xE8 stata cambiata");
   return true;
 }
 
@@ -168,6 +179,7 @@ EsitoLetturaSDX LeggiFileHyundai(const Dati& d, std::string_view file) {
   }
   if (TroppiCanali(d, canali, esito)) return esito;
   tab.Num = canali;
+  if (NessunCanale(esito, "Hyundai")) return esito;
   esito.Letto = true;
   return esito;
 }
@@ -235,6 +247,7 @@ EsitoLetturaSDX LeggiFileDigiquest(const Dati& d, std::string_view file) {
   }
   if (TroppiCanali(d, canali, esito)) return esito;
   tab.Num = canali;
+  if (NessunCanale(esito, "Digiquest")) return esito;
   esito.Letto = true;
   return esito;
 }

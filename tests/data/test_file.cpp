@@ -1,14 +1,25 @@
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <random>
 
 #include "data/File.h"
+#include "support/CartellaProva.h"
 #include "support/Limiti.h"
 
 namespace quorvin {
@@ -105,8 +116,10 @@ TEST_F(File, AFailedReplaceLeavesTheOldFile) {
 }
 
 TEST_F(File, LeftoversOfAnInterruptedSaveNeverBlockALaterOne) {
-  // Names a temporary file had or could have had, a link among them.
-  for (const char* nome : {"a.dat.tmp0", ".a.dat.000000000000.tmp", ".a.dat.tmp"})
+  // Names a temporary file had or could have had, a link among them: only the regular file
+  // under the writer's own name for this target is a leftover, and goes.
+  for (const char* nome : {"a.dat.tmp0", ".a.dat.000000000000.tmp", ".a.dat.tmp", ".a.dat.00000000000g.tmp",
+                           ".b.dat.000000000000.tmp"})
     ASSERT_TRUE(ScriviFileAtomico(Percorso(nome), "altro"));
   fs::create_symlink("a.dat.tmp0", cartella / ".a.dat.111111111111.tmp");
   ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "mio"));
@@ -118,12 +131,12 @@ TEST_F(File, LeftoversOfAnInterruptedSaveNeverBlockALaterOne) {
   std::string letto;
   ASSERT_TRUE(LeggiFile(Percorso("a.dat"), letto));
   EXPECT_EQ(letto, "ancora");
-  for (const char* nome : {"a.dat.tmp0", ".a.dat.000000000000.tmp", ".a.dat.tmp"}) {
+  for (const char* nome : {"a.dat.tmp0", ".a.dat.tmp", ".a.dat.00000000000g.tmp", ".b.dat.000000000000.tmp"}) {
     ASSERT_TRUE(LeggiFile(Percorso(nome), letto));
     EXPECT_EQ(letto, "altro") << nome;
   }
-  EXPECT_EQ(Contenuto(), (std::vector<std::string>{".a.dat.000000000000.tmp", ".a.dat.111111111111.tmp", ".a.dat.tmp",
-                                                   "a.dat", "a.dat.tmp0"}));
+  EXPECT_EQ(Contenuto(), (std::vector<std::string>{".a.dat.00000000000g.tmp", ".a.dat.111111111111.tmp", ".a.dat.tmp",
+                                                   ".b.dat.000000000000.tmp", "a.dat", "a.dat.tmp0"}));
 }
 
 TEST_F(File, ALinkIsFollowedAndStaysALink) {
@@ -259,6 +272,283 @@ TEST_F(File, AReadWhoseSizeCannotBeTakenFails) {
   prova::GuastoFile(0, 0);
   EXPECT_FALSE(LeggiFile(Percorso("manca"), letto, &errore, &codice));
   EXPECT_EQ(codice, ENOENT);
+}
+
+
+namespace altri {
+
+// Another user and group for the tests that need a file the saver does not own.
+constexpr uid_t Utente = 12345;
+constexpr gid_t Gruppo = 12346;
+
+bool Root() { return ::geteuid() == 0; }
+
+// The bytes of a file, read past the file helper (which refuses a file with a copy beside it).
+std::string Grezzo(const std::string& p) {
+  std::ifstream f(p, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(f.tellg(), 0)), '\0');
+  f.seekg(0);
+  f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+// Runs `corpo` in a forked child; its exit code (or 128 + the signal that ended it).
+int InFiglio(const std::function<int()>& corpo) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(corpo());
+  int stato = 0;
+  ::waitpid(pid, &stato, 0);
+  return WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato);
+}
+
+}  // namespace altri
+
+TEST_F(File, ASaveKeepsOwnerGroupModeAndHardLinks) {
+  std::string errore, letto;
+  // Hard links: every name sees the new bytes, the file stays the same file.
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "vecchio"));
+  fs::create_hard_link(Percorso("a.dat"), Percorso("altro.dat"));
+  const auto inode = fs::hard_link_count(Percorso("a.dat"));
+  struct stat prima {}, dopo {};
+  ::stat(Percorso("a.dat").c_str(), &prima);
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "nuovo, pi\xF9 lungo", &errore)) << errore;
+  ::stat(Percorso("a.dat").c_str(), &dopo);
+  EXPECT_EQ(dopo.st_ino, prima.st_ino);
+  EXPECT_EQ(fs::hard_link_count(Percorso("a.dat")), inode);
+  ASSERT_TRUE(LeggiFile(Percorso("altro.dat"), letto));
+  EXPECT_EQ(letto, "nuovo, pi\xF9 lungo");
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("altro.dat"), "corto", &errore)) << errore;
+  ASSERT_TRUE(LeggiFile(Percorso("a.dat"), letto));
+  EXPECT_EQ(letto, "corto");
+  EXPECT_EQ(Contenuto(), (std::vector<std::string>{"a.dat", "altro.dat"}));
+
+  if (!altri::Root()) {
+    std::cout << "[ SKIPPED  ] owner and group of another user: the test needs root to chown\n";
+    return;
+  }
+  // A file of another user and group, saved by root: it stays theirs, by rename.
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("b.dat"), "vecchio"));
+  ASSERT_EQ(::chown(Percorso("b.dat").c_str(), altri::Utente, altri::Gruppo), 0);
+  ASSERT_EQ(::chmod(Percorso("b.dat").c_str(), 0664), 0);
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("b.dat"), "di root", &errore)) << errore;
+  ::stat(Percorso("b.dat").c_str(), &dopo);
+  EXPECT_EQ(dopo.st_uid, altri::Utente);
+  EXPECT_EQ(dopo.st_gid, altri::Gruppo);
+  EXPECT_EQ(dopo.st_mode & 0777, 0664u);
+
+  // A member of the group saves the owner's 664 file in a shared folder: it cannot give a new
+  // file to the owner, so the file is rewritten where it stands and stays the owner's.
+  fs::create_directories(cartella / "comune");
+  const std::string comune = (cartella / "comune" / "c.dat").string();
+  ASSERT_TRUE(ScriviFileAtomico(comune, "del proprietario"));
+  ASSERT_EQ(::chown(comune.c_str(), altri::Utente, altri::Gruppo), 0);
+  ASSERT_EQ(::chmod(comune.c_str(), 0664), 0);
+  ASSERT_EQ(::chown((cartella / "comune").c_str(), altri::Utente, altri::Gruppo), 0);
+  ASSERT_EQ(::chmod((cartella / "comune").c_str(), 0775), 0);
+  ASSERT_EQ(::chmod(cartella.c_str(), 0755), 0);
+  ::stat(comune.c_str(), &prima);
+  const int esito = altri::InFiglio([&] {
+    const gid_t gruppi[] = {altri::Gruppo};
+    if (::setgroups(1, gruppi) != 0 || ::setresgid(altri::Gruppo + 1, altri::Gruppo + 1, altri::Gruppo + 1) != 0 ||
+        ::setresuid(altri::Utente + 1, altri::Utente + 1, altri::Utente + 1) != 0)
+      return 10;
+    std::string e;
+    return ScriviFileAtomico(comune, "del collega", &e) ? 0 : 11;
+  });
+  ASSERT_EQ(esito, 0);
+  ::stat(comune.c_str(), &dopo);
+  EXPECT_EQ(dopo.st_ino, prima.st_ino);
+  EXPECT_EQ(dopo.st_uid, altri::Utente);
+  EXPECT_EQ(dopo.st_gid, altri::Gruppo);
+  EXPECT_EQ(dopo.st_mode & 0777, 0664u);
+  ASSERT_TRUE(LeggiFile(comune, letto));
+  EXPECT_EQ(letto, "del collega");
+  EXPECT_EQ(std::distance(fs::directory_iterator(cartella / "comune"), fs::directory_iterator{}), 1);
+}
+
+TEST_F(File, AnInPlaceSaveThatFailsLeavesTheOldBytesAndACopyOnlyWhenItMust) {
+  const std::string vecchio(3000, 'v'), nuovo(5000, 'n');
+  int falliti = 0;
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    fs::remove_all(cartella);
+    fs::create_directories(cartella);
+    ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), vecchio));
+    fs::create_hard_link(Percorso("a.dat"), Percorso("b.dat"));
+    prova::GuastoFile(n, ENOSPC);
+    std::string errore, letto;
+    const bool scritto = ScriviFileAtomico(Percorso("a.dat"), nuovo, &errore);
+    const int chiamate = prova::ChiamateFile();
+    prova::GuastoFile(0, 0);
+    const std::string copia = CopiaDiSicurezza(Percorso("a.dat"));
+    const std::string ora = altri::Grezzo(Percorso("b.dat"));
+    if (fs::exists(copia)) {
+      // Left only when the old bytes could not be put back or the copy could not be removed.
+      EXPECT_EQ(altri::Grezzo(copia), vecchio);
+      EXPECT_FALSE(LeggiFile(Percorso("a.dat"), letto, &errore));
+      EXPECT_NE(errore.find(copia), std::string::npos) << errore;
+      EXPECT_FALSE(ScriviFileAtomico(Percorso("a.dat"), "x", &errore));
+      EXPECT_NE(errore.find(copia), std::string::npos) << errore;
+    } else if (scritto) {
+      EXPECT_EQ(ora, nuovo);
+      EXPECT_EQ(Contenuto(), (std::vector<std::string>{"a.dat", "b.dat"}));
+    } else {
+      EXPECT_EQ(ora, vecchio);
+      EXPECT_EQ(Contenuto(), (std::vector<std::string>{"a.dat", "b.dat"}));
+      ++falliti;
+    }
+    if (chiamate < n) break;
+    ASSERT_LT(n, 200);
+  }
+  EXPECT_GT(falliti, 5);
+}
+
+TEST_F(File, ACopyLeftBesideAFileIsNamedAtItsNextOpenAndSave) {
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "a met\xE0"));
+  fs::create_symlink("a.dat", cartella / "link.dat");
+  ASSERT_TRUE(ScriviFileAtomico(CopiaDiSicurezza(Percorso("a.dat")), "intero"));
+  for (const char* nome : {"a.dat", "link.dat"}) {
+    std::string letto, errore;
+    int codice = 0;
+    EXPECT_FALSE(LeggiFile(Percorso(nome), letto, &errore, &codice)) << nome;
+    EXPECT_EQ(errore, "Un salvataggio precedente del file \xE8 stato interrotto: il contenuto di prima \xE8 in " +
+                          CopiaDiSicurezza(Percorso("a.dat")));
+    EXPECT_EQ(codice, EEXIST);
+    errore.clear();
+    EXPECT_FALSE(ScriviFileAtomico(Percorso(nome), "nuovo", &errore));
+    EXPECT_NE(errore.find(CopiaDiSicurezza(Percorso("a.dat"))), std::string::npos);
+  }
+  // A later save never takes the copy for a leftover.
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("b.dat"), "altro"));
+  EXPECT_EQ(Contenuto(), (std::vector<std::string>{".a.dat.copia", "a.dat", "b.dat", "link.dat"}));
+}
+
+TEST_F(File, ASaveRemovesOnlyTheLeftoversNoOneHolds) {
+  const std::string avanzo = Percorso(".a.dat.0123456789ab.tmp"), tenuto = Percorso(".a.dat.aaaaaaaaaaaa.tmp");
+  for (const std::string& p : {avanzo, tenuto}) ASSERT_TRUE(ScriviFileAtomico(p, "x"));
+  // A running save holds its temporary locked.
+  const int fd = ::open(tenuto.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  std::vector<std::string> attesi = {".a.dat.aaaaaaaaaaaa.tmp", "a.dat"};
+  if (altri::Root()) {
+    const std::string altrui = Percorso(".a.dat.bbbbbbbbbbbb.tmp");
+    ASSERT_TRUE(ScriviFileAtomico(altrui, "x"));
+    ASSERT_EQ(::chown(altrui.c_str(), altri::Utente, altri::Gruppo), 0);
+    attesi.insert(attesi.begin() + 1, ".a.dat.bbbbbbbbbbbb.tmp");
+  } else {
+    std::cout << "[ SKIPPED  ] a leftover of another user: the test needs root to chown\n";
+  }
+  std::string errore;
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "y", &errore)) << errore;
+  ::close(fd);
+  EXPECT_EQ(Contenuto(), attesi);
+}
+
+TEST_F(File, SavesKilledAtRandomLeaveAWholeFileAndNoLeftoversForLong) {
+  const std::string uno(200000, '1'), due(300000, '2');
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), uno));
+  fs::create_hard_link(Percorso("a.dat"), Percorso("legato.dat"));
+  std::mt19937 caso(12345);
+  for (int giro = 0; giro < 40; ++giro) {
+    // Every other round the file has a second link and is rewritten in place.
+    const std::string bersaglio = Percorso(giro % 2 ? "legato.dat" : "solo.dat");
+    if (!fs::exists(bersaglio)) {
+      ASSERT_TRUE(ScriviFileAtomico(bersaglio, uno));
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      for (int i = 0;; ++i) ScriviFileAtomico(bersaglio, i % 2 ? uno : due);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(200, 20000)(caso));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    const std::string copia = CopiaDiSicurezza(bersaglio);
+    std::string letto, errore;
+    if (fs::exists(copia)) {
+      const std::string salvato = altri::Grezzo(copia);
+      EXPECT_TRUE(salvato == uno || salvato == due) << giro;
+      EXPECT_FALSE(LeggiFile(bersaglio, letto, &errore));
+      EXPECT_NE(errore.find(copia), std::string::npos);
+      // The user puts the old bytes back into the file, its links kept, and drops the copy.
+      {
+        std::ofstream w(bersaglio, std::ios::binary | std::ios::in | std::ios::out);
+        w.write(salvato.data(), static_cast<std::streamsize>(salvato.size()));
+      }
+      fs::resize_file(bersaglio, salvato.size());
+      fs::remove(copia);
+    }
+    ASSERT_TRUE(LeggiFile(bersaglio, letto, &errore)) << errore;
+    EXPECT_TRUE(letto == uno || letto == due) << giro << " " << letto.size();
+    // The next save clears what the killed ones left.
+    ASSERT_TRUE(ScriviFileAtomico(bersaglio, uno, &errore)) << errore;
+    for (const auto& e : fs::directory_iterator(cartella))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  }
+}
+
+TEST_F(File, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "vecchio"));
+  auto salva = [&](bool ignora) {
+    return altri::InFiglio([&] {
+      if (ignora) IgnoraLimiteDimensione();
+      rlimit r{};
+      ::getrlimit(RLIMIT_FSIZE, &r);
+      r.rlim_cur = 4;
+      ::setrlimit(RLIMIT_FSIZE, &r);
+      std::string errore;
+      if (ScriviFileAtomico(Percorso("a.dat"), "nuovo contenuto", &errore)) return 1;
+      return errore == "Disco pieno" ? 0 : 2;
+    });
+  };
+  EXPECT_EQ(salva(false), 128 + SIGXFSZ);  // what the limit does to a program that does not ask
+  EXPECT_EQ(salva(true), 0);
+  std::string letto;
+  ASSERT_TRUE(LeggiFile(Percorso("a.dat"), letto));
+  EXPECT_EQ(letto, "vecchio");
+}
+
+TEST_F(File, AFileLargerThanItsBoundIsRefusedUnread) {
+  ASSERT_TRUE(ScriviFileAtomico(Percorso("a.txt"), "0123456789"));
+  std::string letto, errore;
+  int codice = 0;
+  EXPECT_TRUE(LeggiFile(Percorso("a.txt"), letto, &errore, &codice, 10));
+  EXPECT_FALSE(LeggiFile(Percorso("a.txt"), letto, &errore, &codice, 9));
+  EXPECT_EQ(errore, "File troppo grande: 10 byte (al massimo 9)");
+  EXPECT_EQ(codice, EFBIG);
+  // Texts: above 64 MiB, however sparse.
+  {
+    std::ofstream f(Percorso("grande.txt"));
+  }
+  fs::resize_file(Percorso("grande.txt"), MassimoTesto + 1);
+  prova::GuastoFile(0, 0);
+  EXPECT_FALSE(LeggiFile(Percorso("grande.txt"), letto, &errore));
+  EXPECT_EQ(errore, "File troppo grande: 67108865 byte (al massimo 67108864)");
+}
+
+TEST(FileCause, EachFailureHasItsOwnCause) {
+  CartellaProva c;
+  fs::create_directories(c.File("cartella"));
+  ASSERT_EQ(::mkfifo(c.File("tubo").c_str(), 0600), 0);
+  fs::create_symlink("giro2", c.File("giro1"));
+  fs::create_symlink("giro1", c.File("giro2"));
+  struct Caso {
+    std::string percorso, causa;
+  };
+  for (const Caso& k : {Caso{c.File("manca"), "Impossibile trovare il file"},
+                        Caso{c.File("cartella"), "Errore di accesso al percorso/file"},
+                        Caso{c.File("tubo"), "Errore di accesso al percorso/file"},
+                        Caso{"/dev/zero", "Errore di accesso al percorso/file"},
+                        Caso{c.File("giro1"), "Troppi livelli di collegamenti simbolici"}}) {
+    SCOPED_TRACE(k.percorso);
+    std::string errore, letto;
+    EXPECT_EQ(DimensioneFile(k.percorso, &errore), -1);
+    EXPECT_EQ(errore, k.causa);
+    EXPECT_FALSE(LeggiFile(k.percorso, letto, &errore));
+    EXPECT_EQ(errore, k.causa);
+    if (k.percorso == "/dev/zero" || k.percorso == c.File("manca")) continue;
+    EXPECT_FALSE(ScriviFileAtomico(k.percorso, "x", &errore));
+    EXPECT_EQ(errore, k.causa);
+  }
 }
 
 }  // namespace

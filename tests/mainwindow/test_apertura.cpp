@@ -172,7 +172,10 @@ TEST_F(Apertura, ARefusedOrCancelledChoiceChangesNothing) {
       {File("lunga.dat", std::string(DimensioneImmagine + 1, '\0')), "Dimensione FLASH selezionata errata 524289"},
       {File("vuota.dat", ""), "Dimensione FLASH selezionata errata 0"},
       {"", ""},
-      {cartella.File("manca.dat"), ""},
+      // Nothing that can be read says why.
+      {cartella.File("manca.dat"), "Impossibile leggere il file " + cartella.File("manca.dat") + " - Impossibile trovare il file"},
+      {cartella.Percorso(), "Impossibile leggere il file " + cartella.Percorso() + " - Errore di accesso al percorso/file"},
+      {"/dev/zero", "Impossibile leggere il file /dev/zero - Errore di accesso al percorso/file"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Percorso);
@@ -209,7 +212,10 @@ TEST_F(Apertura, ACancelledOrRefusedOpenPutsBackWhatTheOptionsCheckChanged) {
         servizi.AttendiMsgBox(Risposta::No).AttendiFile(corta, TitoloInput).AttendiMsgBox(
             Risposta::OK, "Dimensione FLASH selezionata errata 1000");
       },
-      [&] { servizi.AttendiMsgBox(Risposta::No).AttendiFile(cartella.File("manca.dat"), TitoloInput); },
+      [&] {
+        servizi.AttendiMsgBox(Risposta::No).AttendiFile(cartella.File("manca.dat"), TitoloInput).AttendiMsgBox(
+            Risposta::OK, "Impossibile leggere il file " + cartella.File("manca.dat") + " - Impossibile trovare il file");
+      },
       [&] { servizi.AttendiMsgBox(Risposta::Si).AttendiMsgBox(Risposta::No); },
   };
   for (const bool transponder : {false, true}) {

@@ -1,7 +1,17 @@
 // Start-up state, layout, exit, and the settings files that end the program.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <set>
 
 #include "BancoFinestra.h"
+#include "data/File.h"
 
 namespace quorvin::prova {
 namespace {
@@ -281,6 +291,121 @@ TEST_F(Avvio, FaultySRIniShowsItsMessageAndEndsTheProgram) {
     EXPECT_FALSE(f.ApriFlashInput.Checked());
     EXPECT_EQ(s.Verifica(), "");
   }
+}
+
+// Once a list is loaded a faulty or missing "SR.INI" refuses only the command that needs it:
+// the list, the symbol-rate tables and the options stay, and the program goes on.
+TEST_F(Avvio, FaultySRIniMidSessionRefusesTheCommandAndKeepsTheList) {
+  form.Form_Load();
+  Apri(Immagine("prima.dat", 300, 36));
+  ASSERT_TRUE(form.ApriFlashInput.Checked());
+  struct Caso {
+    const char* Contenuto;  // nullptr: no file
+    std::string Messaggio;
+  };
+  const Caso casi[] = {
+      {"[INPUT]\r\n00=27500\r\n3=22000\r\n", "Formato invalido del file SR.INI - Correggere"},
+      {"[INPUT]\r\n05=12345\r\n16=27500\r\n", "Formato invalido del file SR.INI - Correggere"},
+      {nullptr, "CaricaTabelleSR - Impossibile trovare il file SR.INI"},
+  };
+  const std::function<void()> comandi[] = {
+      [&] { form.ApriFlashInput.Scegli(); },  // before the append is offered
+      [&] { form.DaEsportatoTesto.Scegli(); },
+  };
+  for (const Caso& c : casi) {
+    for (std::size_t k = 0; k < std::size(comandi); ++k) {
+      SCOPED_TRACE(c.Messaggio + " " + std::to_string(k));
+      if (c.Contenuto)
+        cartella.Scrivi("SR.INI", c.Contenuto);
+      else
+        std::filesystem::remove(cartella.File("SR.INI"));
+      const auto canali = dati->Canali;
+      const std::string input = dati->TabellaSRInput;
+      const auto lista = dati->ListaSR;
+      const auto num = dati->NumSR, numCanali = dati->NumCanali;
+      const int scelta = form.QuantiCanali.Scelto(), flash = form.FlashScrittura.Scelto();
+      servizi.AttendiMsgBox(Risposta::OK, c.Messaggio);
+      comandi[k]();
+      EXPECT_EQ(servizi.Verifica(), "");
+      EXPECT_EQ(servizi.Mostrati().back().Titolo, "");
+      EXPECT_EQ(servizi.TerminazioniRichieste(), 0);
+      EXPECT_FALSE(form.Chiuso());
+      EXPECT_TRUE(dati->Canali == canali);
+      EXPECT_EQ(dati->TabellaSRInput, input);
+      EXPECT_EQ(dati->ListaSR, lista);
+      EXPECT_EQ(dati->NumSR, num);
+      EXPECT_EQ(dati->NumCanali, numCanali);
+      EXPECT_EQ(form.QuantiCanali.Scelto(), scelta);
+      EXPECT_EQ(form.FlashScrittura.Scelto(), flash);
+      EXPECT_TRUE(form.ApriFlashInput.Checked());
+      EXPECT_TRUE(form.Griglia.Visible());
+    }
+  }
+}
+
+// Outside files are bounded: a "Bouquets.txt" above the bound of texts is a faulty file.
+TEST_F(Avvio, ABouquetsFileTooLargeIsAFaultyFile) {
+  cartella.Scrivi("Bouquets.txt", "");
+  std::filesystem::resize_file(cartella.File("Bouquets.txt"), MassimoTesto + 1);
+  servizi.AttendiPasso([&] {
+    ASSERT_TRUE(form.FrameErrori.Visible());
+    ASSERT_EQ(form.ListaErrori.ListCount(), 1);
+    EXPECT_EQ(form.ListaErrori.List(0), "Bouquets.txt - File troppo grande: 67108865 byte (al massimo 67108864)");
+    form.Command7.Clic();
+  });
+  form.Form_Load();
+  EXPECT_EQ(servizi.TerminazioniRichieste(), 1);
+}
+
+// A text import above the bound is refused unread; one that runs out of memory says so (the
+// runner reports what no handler foresaw) and the list stays.
+TEST_F(Avvio, ATextImportTooLargeOrOutOfMemoryIsReportedAndKeepsTheList) {
+  form.Form_Load();
+  Apri(Immagine("prima.dat", 300, 36));
+  const auto canali = dati->Canali;
+  const std::string titolo = "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS";
+  const std::string grande = cartella.File("grande.txt");
+  cartella.Scrivi("grande.txt", "");
+  std::filesystem::resize_file(grande, MassimoTesto + 1);
+  servizi.AttendiFile(grande, titolo)
+      .AttendiMsgBox(Risposta::OK,
+                     "Impossibile leggere il file " + grande + " - File troppo grande: 67108865 byte (al massimo 67108864)");
+  form.DaEsportatoTesto.Scegli();
+  EXPECT_TRUE(dati->Canali == canali);
+
+#if defined(__SANITIZE_ADDRESS__)
+  std::cout << "[ SKIPPED  ] out of memory under a memory limit: AddressSanitizer reserves more address space than any limit\n";
+#else
+  std::filesystem::resize_file(grande, MassimoTesto - 1);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    long pagine = 0;
+    std::ifstream("/proc/self/statm") >> pagine;
+    rlimit r{};
+    r.rlim_cur = r.rlim_max = static_cast<rlim_t>(pagine) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (16u << 20);
+    ::setrlimit(RLIMIT_AS, &r);
+    servizi.AttendiFile(grande, titolo).AttendiMsgBox(Risposta::OK, "Errore non previsto - Memoria esaurita");
+    form.DaEsportatoTesto.Scegli();
+    const bool ok = servizi.Verifica().empty() && dati->Canali == canali && form.ApriFlashInput.Checked();
+    ::_exit(ok ? 0 : 1);
+  }
+  int stato = -1;
+  ::waitpid(pid, &stato, 0);
+  EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
+#endif
+}
+
+// A folder or a pipe chosen as the output image is named for what it is.
+TEST_F(Avvio, ASaveTargetThatIsNoFileSaysWhatItIs) {
+  form.Form_Load();
+  Apri(Immagine("prima.dat", 300, 36));
+  ASSERT_EQ(::mkfifo(cartella.File("tubo").c_str(), 0600), 0);
+  for (const std::string& p : {cartella.Percorso(), cartella.File("tubo")}) {
+    servizi.AttendiFile(p, TitoloOutput)
+        .AttendiMsgBox(Risposta::OK, "ApriFashOutput - Errore di accesso al percorso/file " + p);
+    form.ApriFlashOutput.Scegli();
+  }
+  EXPECT_TRUE(form.ApriFlashInput.Checked());
 }
 
 }  // namespace

@@ -229,7 +229,11 @@ TEST_F(Aggiuntiva, CancelAndRefusalsLeaveTheStagingAsItWas) {
   // A cancelled dialog, a missing file, a file of another size.
   servizi.AttendiFile("");
   form.CaricaAggiuntiva.Scegli();
-  servizi.AttendiFile(cartella.File("manca.dat"));
+  servizi.AttendiFile(cartella.File("manca.dat"))
+      .AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + cartella.File("manca.dat") + " - Impossibile trovare il file");
+  form.CaricaAggiuntiva.Scegli();
+  servizi.AttendiFile(cartella.Percorso())
+      .AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + cartella.Percorso() + " - Errore di accesso al percorso/file");
   form.CaricaAggiuntiva.Scegli();
   servizi.AttendiFile(File("corta.dat", "xyz"))
       .AttendiMsgBox(Risposta::OK, std::string(MessaggioDimensioneErrata) + " 3");

@@ -13,6 +13,7 @@
 #include "data/Numeri.h"
 #include "data/Posizione.h"
 #include "data/Preferiti.h"
+#include "data/ScambioTesto.h"
 #include "data/Testo.h"
 #include "mainwindow/Collegamenti.h"
 #include "support/ImageBuilder.h"
@@ -110,6 +111,9 @@ std::string FileDigiquest() {
   return Righe(r, "\r");  // carriage returns only
 }
 
+// The Hyundai file's fourth channel has no transponder in the file: its slot is emptied, and said.
+const std::string SvuotatoUno = "Posti della lista svuotati da canali senza frequenza o nome: 1";
+
 class Ricevitori : public FinestraAvviata {
  protected:
   void SetUp() override { Apri(Immagine("lista.dat", 300, 36)); }
@@ -167,14 +171,14 @@ TEST_F(Ricevitori, HyundaiReplacesTheFirstSlotsAndSurvivesASave) {
   form.VisualizzaTransponder.Scegli();
   const RecordCanale sesto = dati->Canali[6];
   const auto preferiti = dati->Preferiti.List1;
-  Importa(form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()));
+  Importa(form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()), 1, SvuotatoUno);
   // The favourites show the new names at their numbers.
   auto copia = std::make_unique<Dati>(*dati);
   copia->Preferiti = FinestraPreferitiDati{};
   CaricaFormPreferiti(*copia);
   EXPECT_EQ(dati->Preferiti.List1, copia->Preferiti.List1);
   EXPECT_NE(dati->Preferiti.List1, preferiti);
-  EXPECT_EQ(servizi.Mostrati().back().File.Filtro, "SatcoDX files(*.txt)|*.txt");
+  EXPECT_EQ(servizi.Mostrati()[servizi.Mostrati().size() - 2].File.Filtro, "SatcoDX files(*.txt)|*.txt");
   VistaCanaliDopo(5);
   EXPECT_TRUE(form.Hundy.Checked());
   EXPECT_EQ(TrimDestra(form.GrigliaSDX.TextMatrix(1, 1)), "RAI UNO");
@@ -220,7 +224,7 @@ TEST_F(Ricevitori, AHyundaiChannelWithABlankNameTakesItsSlot) {
   std::string file = FileHyundai();
   const std::string primo = "\"RAI UNO\"";
   file.replace(file.find(primo), primo.size(), "\"   \"");
-  Importa(form.Hundy, TitoloHyundai, File("vuoto.txt", file));
+  Importa(form.Hundy, TitoloHyundai, File("vuoto.txt", file), 1, SvuotatoUno);  // "SENZA TP"
   const auto& c = dati->Canali;
   ASSERT_FALSE(c[1].Vuoto());
   EXPECT_EQ(c[1].Nome(), std::string(16, ' '));
@@ -237,7 +241,7 @@ TEST_F(Ricevitori, AReceiverFileHidesTheStagingPane) {
     std::string file;
     int messaggi;
   };
-  for (const Caso& c : {Caso{form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()), 0},
+  for (const Caso& c : {Caso{form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()), 1},
                         Caso{form.Digiquest, TitoloDigiquest, File("dq.txt", FileDigiquest()), 1}}) {
     SCOPED_TRACE(c.titolo);
     dati->NumRecordSDX = 1;
@@ -329,7 +333,7 @@ class RicevitoriSenzaLista : public Ricevitori {
 };
 
 TEST_F(RicevitoriSenzaLista, AFileAloneMakesTheList) {
-  Importa(form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()));
+  Importa(form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()), 1, SvuotatoUno);
   EXPECT_FALSE(form.Frame1.Visible());
   EXPECT_TRUE(form.VisualizzaCanali.Checked());
   EXPECT_TRUE(form.Griglia.Visible());
@@ -343,10 +347,35 @@ TEST_F(Ricevitori, OpenEditorIsHiddenWhenTheListIsReplaced) {
   // An editor open over row 2, as a press on a cell leaves it.
   form.Text4.SetText("RAI");
   form.Text4.SetVisible(true);
-  Importa(form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()));
+  Importa(form.Hundy, TitoloHyundai, File("hyundai.txt", FileHyundai()), 1, SvuotatoUno);
   EXPECT_FALSE(form.Text4.Visible());
   EXPECT_EQ(form.Text4.Text(), "");
 }
 
 }  // namespace
+// A file that is no receiver list (the program's own export, "SR.INI") is refused with a message
+// and the list stays whole; a file of which some records convert says how many slots it emptied.
+TEST_F(Ricevitori, AFileOfWhichNoChannelConvertsLeavesTheList) {
+  const auto canali = dati->Canali;
+  const auto transponder = dati->Transponder;
+  const std::string esportato = File("esportato.txt", EsportaTesto(*dati));
+  for (const std::string& file : {esportato, cartella.File("SR.INI")}) {
+    SCOPED_TRACE(file);
+    Importa(form.Digiquest, TitoloDigiquest, file, 1,
+            "Nessun canale del file Digiquest ha frequenza, nome e valori validi: la lista non \xE8 stata cambiata");
+    EXPECT_TRUE(dati->Canali == canali);
+    EXPECT_FALSE(form.Digiquest.Checked());
+    EXPECT_FALSE(form.GrigliaSDX.Visible());
+  }
+  for (std::size_t t = 1; t <= SlotTransponder; ++t) EXPECT_EQ(dati->Transponder[t].Record, transponder[t].Record);
+  const std::string parziale = "a\r\nb\r\nc\r\nd\r\n1\tSENZA FREQUENZA\t\tH\r\n2\tTROPPO ALTA\t12750\tH\r\n"
+                               "3\tRAI UNO\t11766\tH\t27500\tHOT BIRD\t1\t512\t650\t512\r\n";
+  Importa(form.Digiquest, TitoloDigiquest, File("parziale.txt", parziale), 1,
+          "Posti della lista svuotati da canali senza frequenza o nome: 2");
+  EXPECT_TRUE(dati->Canali[1].Vuoto());
+  EXPECT_TRUE(dati->Canali[2].Vuoto());
+  EXPECT_EQ(dati->Canali[3].Nome(), Fisso("RAI UNO", 16));
+  EXPECT_EQ(dati->Canali[4], canali[4]);
+}
+
 }  // namespace quorvin

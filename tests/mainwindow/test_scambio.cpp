@@ -1,6 +1,7 @@
 // The exchange-file commands driven through the main window: export, import back, and refusals
 // that leave the tables, the grid and the menus as they were.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -353,9 +354,19 @@ TEST_F(Rifiuti, UnFileFlsGuastoNonCambiaNulla) {
     b->w().DaEsportato_Click();
     EXPECT_TRUE(Istantanea(b->w()) == prima) << bytes.substr(0, 13);
   }
-  s.AttendiFile(cartella.File("non-esiste.fls"));
-  b->w().DaEsportato_Click();
-  EXPECT_TRUE(Istantanea(b->w()) == prima);
+  // Nothing that can be read, or a file larger than any export: refused with the cause.
+  ASSERT_EQ(::mkfifo(cartella.File("tubo.fls").c_str(), 0600), 0);
+  cartella.Scrivi("grande.fls", std::string(DimensioneMassimaFls + 1, '\0'));
+  for (const auto& [file, causa] : {std::pair<std::string, std::string>{cartella.File("non-esiste.fls"), "Impossibile trovare il file"},
+                                    {cartella.Percorso(), "Errore di accesso al percorso/file"},
+                                    {cartella.File("tubo.fls"), "Errore di accesso al percorso/file"},
+                                    {"/dev/zero", "Errore di accesso al percorso/file"},
+                                    {cartella.File("grande.fls"), "File troppo grande: " + std::to_string(DimensioneMassimaFls + 1) +
+                                                                      " byte (al massimo " + std::to_string(DimensioneMassimaFls) + ")"}}) {
+    s.AttendiFile(file).AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + file + " - " + causa);
+    b->w().DaEsportato_Click();
+    EXPECT_TRUE(Istantanea(b->w()) == prima) << file;
+  }
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST(ScritturaFileGuasti, BothExportsLeaveTheOldFileOrTheNewOne) {
       // The ".fls" export reads "SR.INI", "POS.ini" and the image first: only the calls no
       // reader makes are failed there.
       const std::string_view nome(chiamata);
-      if (!testo && (nome == "open" || nome == "fstat")) continue;
+      if (!testo && (nome == "open" || nome == "fstat" || nome == "lstat")) continue;
       for (int n = 1; n <= (*chiamata ? 3 : 1); ++n) {
         SCOPED_TRACE(std::string(caso.comando) + " " + chiamata + " " + std::to_string(n));
         CartellaProva cartella;
@@ -149,7 +149,8 @@ TEST(ScritturaFileGuasti, BothExportsLeaveTheOldFileOrTheNewOne) {
         EXPECT_EQ(nomi, attesi);
       }
     }
-    EXPECT_GE(avvisi, testo ? 8 : 6) << caso.comando;
+    // A failing close comes after the rename, when the bytes are already flushed and in place.
+    EXPECT_GE(avvisi, testo ? 8 : 4) << caso.comando;
   }
 }
 

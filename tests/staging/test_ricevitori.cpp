@@ -251,6 +251,37 @@ TEST(LeggiFileDigiquest, ImportedSavedAndReloaded) {
   EXPECT_EQ(d->Canali[1].Transponder(), d->Canali[7].Transponder());
 }
 
+const std::string MessaggioNessunCanaleDigiquest =
+    "Nessun canale del file Digiquest ha frequenza, nome e valori validi: la lista non \xE8 stata cambiata";
+
+// Files that are not channel lists of the receiver read as records that would each empty their
+// slot: refused, nothing taken. One record that converts is enough to take the file.
+TEST(LeggiFileDigiquest, AFileOfWhichNoRecordConvertsIsRefused) {
+  auto d = DatiConImpostazioni();
+  const std::string intestazione = "a\r\nb\r\nc\r\nd\r\n";
+  const std::string valida = "1\tRAI UNO\t11766\tH\t27500\tHOT BIRD\t1\t512\t650\t512\r\n";
+  struct Caso {
+    std::string file;
+    bool letto;
+  };
+  for (const Caso& c : {Caso{"[CANALI]\r\n0001 Rai Uno 011766 H 27500\r\n[END CANALI]\r\n[TRANSPONDERS]\r\n[END TRANSPONDERS]\r\n"
+                             "[PREFERITI]\r\n[END PREFERITI]\r\n", false},   // the program's own text export
+                        Caso{"[INPUT]\r\n00=27500\r\n01=30000\r\n02=22000\r\n03=29900\r\n04=27000\r\n[OUTPUT]\r\n", false},
+                        Caso{intestazione + "1\tSENZA FREQUENZA\t\tH\r\n2\tTROPPO ALTA\t12750\tH\r\n", false},
+                        Caso{intestazione + "1\tSENZA FREQUENZA\t\tH\r\n" + valida, true}}) {
+    SCOPED_TRACE(c.file);
+    const auto e = LeggiFileDigiquest(*d, c.file);
+    EXPECT_EQ(e.Letto, c.letto);
+    if (!c.letto) {
+      EXPECT_EQ(e.Errore, MessaggioNessunCanaleDigiquest);
+    }
+  }
+  // The Hyundai reader likewise.
+  const auto h = LeggiFileHyundai(*d, "[SATELLITE]\r\n[DIGITAL TP]\r\n[DIGITAL CHANNEL]\r\n[DIGITAL PID CHANNEL]\r\n");
+  EXPECT_FALSE(h.Letto);
+  EXPECT_EQ(h.Errore, "Nessun canale del file Hyundai ha frequenza, nome e valori validi: la lista non \xE8 stata cambiata");
+}
+
 TEST(LeggiFileDigiquest, BrokenFilesAreRefusedOrBounded) {
   auto d = DatiConImpostazioni();
   d->NumRecordSDX = 2;
@@ -259,6 +290,9 @@ TEST(LeggiFileDigiquest, BrokenFilesAreRefusedOrBounded) {
       {"tre_righe.txt", "File Digiquest non valido: mancano le righe di intestazione"},
       {"vuoto.txt", "File Digiquest non valido: mancano le righe di intestazione"},
       {"radio_troncato.txt", "File Digiquest troncato nell'intestazione dei canali radio alla riga 6"},
+      {"solo_intestazione.txt", MessaggioNessunCanaleDigiquest},
+      {"numeri_enormi.txt", MessaggioNessunCanaleDigiquest},  // every value too large for its field
+      {"rumore.txt", MessaggioNessunCanaleDigiquest},
   };
   for (const auto& [nome, messaggio] : rifiutati) {
     SCOPED_TRACE(nome);
@@ -273,10 +307,7 @@ TEST(LeggiFileDigiquest, BrokenFilesAreRefusedOrBounded) {
     const char* nome;
     int record;
   };
-  for (const Letto& l : std::vector<Letto>{{"solo_intestazione.txt", 0},
-                                           {"numeri_enormi.txt", 2},
-                                           {"non_ascii.txt", 2},
-                                           {"rumore.txt", -1},
+  for (const Letto& l : std::vector<Letto>{{"non_ascii.txt", 2},
                                            {"radio_vuoto.txt", 1}}) {
     SCOPED_TRACE(l.nome);
     const auto e = LeggiFileDigiquest(*d, FileCorpus("digiquest", l.nome));
@@ -292,7 +323,7 @@ TEST(LeggiFileDigiquest, BrokenFilesAreRefusedOrBounded) {
     for (const auto& r : ConvertiTuttiSDX(*c, c->NumRecordSDX, conto))
       EXPECT_TRUE(r.Transponder >= 0 && r.Transponder <= SlotTransponder);
   }
-  EXPECT_EQ(NomiCorpus("digiquest").size(), rifiutati.size() + 5);
+  EXPECT_EQ(NomiCorpus("digiquest").size(), rifiutati.size() + 2);
 }
 
 TEST(LeggiFileDigiquest, MoreChannelsThanTheListHoldsAreRefused) {
