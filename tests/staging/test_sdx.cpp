@@ -10,6 +10,7 @@
 #include "data/Testo.h"
 #include "staging/ConvertiSDX.h"
 #include "staging/LettoreSDX.h"
+#include "staging/Staging.h"
 #include "support/ImageBuilder.h"
 
 namespace quorvin {
@@ -117,6 +118,11 @@ TEST(LeggiFileSDX, FiltersByLine) {
       {"TID 0", [](LineaSDX& l, OpzioniSDX&) { l.TID = "00000"; }, false},
       {"NID blank", [](LineaSDX& l, OpzioniSDX&) { l.NID = ""; }, false},
       {"SID 0", [](LineaSDX& l, OpzioniSDX&) { l.SID = "0"; }, false},
+      // Stored as their first 5 characters, "0.000", which read 0.
+      {"SID .0001", [](LineaSDX& l, OpzioniSDX&) { l.SID = ".0001"; }, false},
+      {"NID .0001", [](LineaSDX& l, OpzioniSDX&) { l.NID = ".0001"; }, false},
+      {"TID .0001", [](LineaSDX& l, OpzioniSDX&) { l.TID = ".0001"; }, false},
+      {"SID .001", [](LineaSDX& l, OpzioniSDX&) { l.SID = ".001"; }, true},
       {"code chosen",
        [](LineaSDX& l, OpzioniSDX& o) {
          l.Codice = "IRDT";
@@ -168,6 +174,33 @@ TEST(LeggiFileSDX, RadioAndDataRecords) {
   EXPECT_EQ(e.Tabella.Record[2].VPID(), "65535");
   EXPECT_EQ(e.Tabella.Record[2].APID(), "65535");
   EXPECT_EQ(e.Tabella.Record[2].Codifica(), 4);
+}
+
+TEST(Decimale, ShortestTextWithoutExponent) {
+  const std::pair<double, std::string> casi[] = {
+      {0.0001, "0.0001"}, {0.00001, "0.00001"}, {1e21, "1000000000000000000000"}, {-2.5e-7, "-0.00000025"},
+      {0.1306, "0.1306"}, {27500, "27500"},      {-0.0, "0"},                       {1e15, "1000000000000000"},
+  };
+  for (const auto& [valore, atteso] : casi) EXPECT_EQ(TestoDecimale(valore), atteso) << valore;
+  EXPECT_EQ(std::string(Decimale(0.0001, 8).Testo()), "000.0001");
+  // The longest texts a double has fit whole.
+  const std::string piccolo = TestoDecimale(-5e-324), grande = TestoDecimale(-1.7976931348623157e308);
+  EXPECT_EQ(piccolo.size(), 327u);
+  EXPECT_EQ(piccolo.substr(piccolo.size() - 2), "05");
+  EXPECT_EQ(grande.size(), 310u);
+  EXPECT_EQ(grande.substr(0, 18), "-17976931348623157");
+  EXPECT_EQ(LeggiNumero(grande), -1.7976931348623157e308);
+}
+
+TEST(LeggiFileSDX, TinyFrequencyIsStoredWithoutExponent) {
+  auto d = DatiConImpostazioni();
+  LineaSDX l;
+  l.Frequenza = ".00001";
+  const auto e = Una(*d, l);
+  ASSERT_EQ(e.Tabella.Num, 1);
+  EXPECT_EQ(e.Tabella.Record[1].Frequenza(), "0.0000");
+  EXPECT_EQ(LeggiNumero(e.Tabella.Record[1].Frequenza()), 0);
+  EXPECT_EQ(e.Tabella.Record[1].Banda(), 0);
 }
 
 TEST(LeggiFileSDX, DuplicateSidFilterKeepsTheFirstOfSameSidAndVideoPid) {
