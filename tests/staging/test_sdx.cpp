@@ -221,6 +221,56 @@ TEST(LeggiFileSDX, DuplicateSidFilterKeepsTheFirstOfSameSidAndVideoPid) {
   EXPECT_EQ(LeggiFileSDX(*d, Unisci({rifiutata.Testo(), a.Testo()}), o).Tabella.Num, 1);
 }
 
+// The filter compares a line's SID and video PID, cut to the stored 5 characters, with what the
+// records store; radio lines read video PID 0 where their records hold 65535.
+TEST(LeggiFileSDX, DuplicateSidFilterComparesTheStoredTexts) {
+  auto d = DatiConImpostazioni();
+  struct Caso {
+    const char* nome;
+    std::function<void(LineaSDX&, LineaSDX&)> prepara;
+    int record;
+  };
+  const std::vector<Caso> casi = {
+      {"fractional SID", [](LineaSDX& a, LineaSDX& b) { a.SID = b.SID = ".1306"; }, 1},
+      {"SIDs equal once cut",
+       [](LineaSDX& a, LineaSDX& b) {
+         a.SID = ".1306";
+         b.SID = ".1309";
+       },
+       1},
+      {"fractional video PID", [](LineaSDX& a, LineaSDX& b) { a.VPID = b.VPID = ".512"; }, 1},
+      {"fractional SIDs that differ",
+       [](LineaSDX& a, LineaSDX& b) {
+         a.SID = ".1306";
+         b.SID = ".1406";
+       },
+       2},
+      {"fractional and whole SID",
+       [](LineaSDX& a, LineaSDX& b) {
+         a.SID = "1.306";
+         b.SID = "1306";
+       },
+       2},
+      {"negative SID", [](LineaSDX& a, LineaSDX& b) { a.SID = b.SID = "-1306"; }, 1},
+      {"radio twins", [](LineaSDX& a, LineaSDX& b) { a.Tipo = b.Tipo = 'R'; }, 2},
+      {"radio twins, fractional SID",
+       [](LineaSDX& a, LineaSDX& b) {
+         a.Tipo = b.Tipo = 'R';
+         a.SID = b.SID = ".1306";
+       },
+       2},
+  };
+  OpzioniSDX o = Tutto();
+  o.FiltraSID = true;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    LineaSDX a, b;
+    b.Nome = "SECONDO";
+    c.prepara(a, b);
+    EXPECT_EQ(LeggiFileSDX(*d, Unisci({a.Testo(), b.Testo()}), o).Tabella.Num, c.record);
+  }
+}
+
 TEST(LeggiFileSDX, OptionsAreCheckedInTheWindowsOrder) {
   struct Caso {
     std::function<void(OpzioniSDX&)> prepara;
