@@ -9,7 +9,7 @@
 #include "data/File.h"
 #include "data/IndiceBouquet.h"
 #include "data/Preferiti.h"
-#include "platform/NomeFile.h"
+#include "text/NomeFile.h"
 
 namespace quorvin {
 

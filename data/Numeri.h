@@ -1,23 +1,12 @@
 #pragma once
-// Reading numbers out of texts the way every field of the program does.
+// Numbers of the program's fields: the one reader, and their zero-padded texts.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "text/Numero.h"
+
 namespace quorvin {
-
-// Skips blanks, tabs and line feeds anywhere, then reads an optional sign and digits with at
-// most one decimal point, stopping at the first other character. Empty or non-numeric: 0.
-double LeggiNumero(std::string_view testo);
-
-// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4).
-double ArrotondaPari(double valore);
-
-// LeggiNumero then ArrotondaPari, clamped into the range of a 64-bit integer.
-std::int64_t LeggiIntero(std::string_view testo);
-
-// The whole text must be a number (blanks around it allowed); false otherwise.
-bool LeggiNumeroStretto(std::string_view testo, double& valore);
 
 // Decimal digits, zero-padded on the left to at least `cifre` digits.
 std::string Zeri(std::int64_t valore, int cifre);

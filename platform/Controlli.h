@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Controllo.h"
-#include "platform/NomeFile.h"
+#include "text/NomeFile.h"
 
 namespace quorvin {
 

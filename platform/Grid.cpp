@@ -6,30 +6,15 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "text/Numero.h"
+
 namespace quorvin {
 
 namespace {
 
-// The grid's numeric sort key: blanks skipped, then a sign, digits and one decimal point;
-// a text that does not start with a number counts 0.
-double ValoreNumerico(std::string_view testo) {
-  std::string cifre;
-  bool segno = false, punto = false, cifra = false;
-  for (char c : testo) {
-    if (c == ' ' || c == '\t') continue;
-    if (!segno && !cifra && !punto && (c == '+' || c == '-')) {
-      segno = true;
-    } else if (c >= '0' && c <= '9') {
-      cifra = true;
-    } else if (c == '.' && !punto) {
-      punto = true;
-    } else {
-      break;
-    }
-    cifre += c;
-  }
-  return cifra ? std::strtod(cifre.c_str(), nullptr) : 0.0;
-}
+// The grid's numeric sort key: the number rule of every field; a text that does not start with
+// a number counts 0.
+double ValoreNumerico(std::string_view testo) { return LeggiNumero(testo); }
 
 bool SembraNumero(std::string_view testo) {
   std::size_t i = 0, n = testo.size();

@@ -1,16 +1,17 @@
 #include "platform/StampanteFinta.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace quorvin {
 
 namespace {
 constexpr double MmPerPunto = 25.4 / 72.0;
 
+// "%g" in every locale: the recorded steps read the same on a desktop with a decimal comma.
 std::string Numero(double v) {
   char b[32];
-  std::snprintf(b, sizeof b, "%g", v);
-  return b;
+  const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 6);
+  return std::string(b, r.ptr);
 }
 }  // namespace
 

@@ -1,28 +1,15 @@
 #include "qt/Testo1252.h"
 
 #include <QFile>
-#include <array>
+
+#include "text/Windows1252.h"
 
 namespace quorvin {
-
-namespace {
-
-// 0x80..0x9F; the five bytes the code page leaves undefined map to the C1 controls.
-constexpr std::array<char16_t, 32> Alti{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t Carattere(unsigned char b) {
-  return b >= 0x80 && b <= 0x9F ? Alti[static_cast<std::size_t>(b - 0x80)] : static_cast<char16_t>(b);
-}
-
-}  // namespace
 
 QString DaWindows1252(std::string_view testo) {
   QString s(static_cast<qsizetype>(testo.size()), Qt::Uninitialized);
   QChar* out = s.data();
-  for (std::size_t i = 0; i < testo.size(); ++i) out[i] = QChar(Carattere(static_cast<unsigned char>(testo[i])));
+  for (std::size_t i = 0; i < testo.size(); ++i) out[i] = QChar(CarattereWindows1252(static_cast<unsigned char>(testo[i])));
   return s;
 }
 
@@ -43,17 +30,8 @@ std::string AWindows1252(const QString& testo) {
       out += '?';
       continue;
     }
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      out += static_cast<char>(u);
-      continue;
-    }
     char b = '?';
-    for (std::size_t k = 0; k < Alti.size(); ++k) {
-      if (Alti[k] == u) {
-        b = static_cast<char>(0x80 + k);
-        break;
-      }
-    }
+    ByteWindows1252(u, b);
     out += b;
   }
   return out;

@@ -67,33 +67,45 @@ double Riletto(double valore, const Decimale& decimale, std::size_t larghezza) {
   return v;
 }
 
-// The VPID and SID texts of the records made so far, for the duplicate filter: whole numbers of
-// up to 5 digits (whose decimal texts are their digits) as one key, any other pair as texts.
+// The VPID and SID texts of the records made so far, for the duplicate filter, as they are stored
+// (cut to the field's 5 characters). A line is compared by its own texts cut the same way.
 class Coppie {
  public:
+  static constexpr std::size_t Larghezza = 5;
+
   Coppie() { numeri_.reserve(2 * MaxRecordSDX); }
-  // A record's stored VPID and SID, as values and as texts.
-  void Aggiungi(double vpid, double sid, std::string_view testoVpid, std::string_view testoSid) {
+  void Aggiungi(std::string_view vpid, std::string_view sid) {
     std::uint64_t k;
-    if (Numero(vpid, sid, k))
+    if (Codice(vpid, sid, k))
       numeri_.insert(k);
     else
-      testi_.insert(Chiave(testoVpid, testoSid));
+      testi_.insert(Chiave(vpid, sid));
   }
-  bool Contiene(double vpid, double sid) const {
+  bool Contiene(std::string_view vpid, std::string_view sid) const {
     std::uint64_t k;
-    if (Numero(vpid, sid, k)) return numeri_.count(k) != 0;
-    return !testi_.empty() && testi_.count(Chiave(TestoDecimale(vpid), TestoDecimale(sid))) != 0;
+    if (Codice(vpid, sid, k)) return numeri_.count(k) != 0;
+    return !testi_.empty() && testi_.count(Chiave(vpid, sid)) != 0;
   }
 
  private:
-  static bool Intero5(double v) {
-    return v >= 0 && v < 100000 && v == static_cast<double>(static_cast<int>(v));
-  }
-  static bool Numero(double vpid, double sid, std::uint64_t& k) {
-    if (!Intero5(vpid) || !Intero5(sid)) return false;
-    k = static_cast<std::uint64_t>(vpid) * 100000 + static_cast<std::uint64_t>(sid);
+  // A decimal text of up to 5 characters, 4 bits each (digits, point, sign, end), so that the
+  // pair is one number; false for a text of any other character.
+  static bool Codice(std::string_view testo, std::uint64_t& k) {
+    if (testo.size() > Larghezza) return false;
+    for (char c : testo) {
+      std::uint64_t v;
+      if (c >= '0' && c <= '9') v = static_cast<std::uint64_t>(c - '0') + 1;
+      else if (c == '.') v = 11;
+      else if (c == '-') v = 12;
+      else return false;
+      k = (k << 4) | v;
+    }
+    k <<= 4 * (Larghezza - testo.size());
     return true;
+  }
+  static bool Codice(std::string_view vpid, std::string_view sid, std::uint64_t& k) {
+    k = 0;
+    return Codice(vpid, k) && Codice(sid, k);
   }
   static std::string Chiave(std::string_view vpid, std::string_view sid) {
     std::string k(vpid);
@@ -203,7 +215,9 @@ EsitoLetturaSDX LeggiFileSDX(const Dati& d, std::string_view file, const Opzioni
       const double a = ArrotondaPari(apid);
       if (esito.Presenti.CanaleGiaPresente(sid, a == 0 ? 65535 : a, S, tipo == 'T')) return;
     }
-    if (o.FiltraSID && coppie.Contiene(vpid, sid)) return;
+    if (o.FiltraSID && coppie.Contiene(Decimale(vpid).Testo().substr(0, Coppie::Larghezza),
+                                       Decimale(sid).Testo().substr(0, Coppie::Larghezza)))
+      return;
     const std::string_view codice = Colonne(riga, 112, 115);
     if (!o.Tutte && std::find(o.Codici.begin(), o.Codici.end(), codice) == o.Codici.end()) return;
 
@@ -252,8 +266,8 @@ EsitoLetturaSDX LeggiFileSDX(const Dati& d, std::string_view file, const Opzioni
       r.SetBouquet("Nessuno");
     }
     if (o.FiltraSID) {
-      coppie.Aggiungi(vpid == 0 ? 65535 : vpid, sid, PidOPieno(vpid).Testo().substr(0, 5),
-                      testoSid.Testo().substr(0, 5));
+      coppie.Aggiungi(PidOPieno(vpid).Testo().substr(0, Coppie::Larghezza),
+                      testoSid.Testo().substr(0, Coppie::Larghezza));
     }
   });
 

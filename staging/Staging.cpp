@@ -36,7 +36,8 @@ Decimale::Decimale(double valore) {
       return;
     }
   }
-  const auto r = std::to_chars(buf_, fine, valore);
+  // Fixed, never an exponent: a field is read back by the number rule, which has none.
+  const auto r = std::to_chars(buf_, fine, valore, std::chars_format::fixed);
   n_ = r.ec == std::errc{} ? static_cast<std::size_t>(r.ptr - buf_) : 0;
 }
 

@@ -36,7 +36,8 @@ std::string VoceMancante(const Dati& d, int slot);
 
 // Columns `da`..`a` (1-based, inclusive) of a line; shorter or empty where the line ends first.
 std::string_view Colonne(std::string_view riga, std::size_t da, std::size_t a);
-// The shortest decimal text of a number, without blanks, held in place (readers write thousands).
+// The shortest decimal text of a number, without blanks or exponent, held in place (readers
+// write thousands).
 class Decimale {
  public:
   explicit Decimale(double valore);
@@ -45,7 +46,7 @@ class Decimale {
   std::string_view Testo() const { return std::string_view(buf_, n_); }
 
  private:
-  char buf_[40];
+  char buf_[330];  // the longest fixed text of a double: a sign and 326 characters of 5e-324
   std::size_t n_ = 0;
 };
 inline std::string TestoDecimale(double valore) { return std::string(Decimale(valore).Testo()); }

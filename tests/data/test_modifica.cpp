@@ -180,12 +180,14 @@ TEST_F(TransponderDaRiga, FieldsAndFlagFromTheirColumns) {
   EXPECT_EQ(e.Record.Flag(), 16);
   EXPECT_EQ(e.Bouquet, "Nessuno");
 
+  r[4] = "12.6";  // a decimal point in every locale
   r[5] = "12345";  // not in the table
   r[6] = "3/4";
   r[7] = "H";
   r[9] = "SAT B";
   const EsitoTransponder b = TransponderDaTesti(*d, r);
   ASSERT_EQ(b.Errore, "");
+  EXPECT_EQ(b.Record.NumCanaliTP(), 13);
   EXPECT_EQ(b.Record.CodiceSR(), 0);
   EXPECT_EQ(b.Record.CodiceFEC(), 2);
   EXPECT_EQ(b.Record.Flag(), 8 + 2);

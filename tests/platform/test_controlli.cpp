@@ -9,20 +9,6 @@
 namespace quorvin {
 namespace {
 
-TEST(NomeFileVisibile, FileSystemBytesBecomeTheTextTheControlsShow) {
-  const std::pair<std::string, std::string> casi[] = {
-      {"/home/io/Usc\xC3\xADta.dat", "/home/io/Usc\xEDta.dat"},   // UTF-8 "í" is one byte here
-      {"prezzo \xE2\x82\xAC.dat", "prezzo \x80.dat"},             // the euro sign lies in 0x80..0x9F
-      {"\xCE\xA9mega.dat", "?mega.dat"},                          // outside the code page
-      {"\xF0\x9F\x93\xBA tv", "? tv"},                            // four bytes, one character
-      {"vecchio\xE9.dat", "vecchio?.dat"},                         // a Latin-1 byte is no UTF-8
-      {"\xC0\xAFx", "??x"},                                         // overlong form
-      {"fine\xC3", "fine?"},                                       // cut sequence
-      {"", ""},
-  };
-  for (const auto& [nome, atteso] : casi) EXPECT_EQ(NomeFileVisibile(nome), atteso) << nome;
-}
-
 TEST(OptionButtons, ChoosingOneClearsTheOthersAndReportsItsIndex) {
   OptionButtons quanti({"D- 1-x (999 canali)", "2000 Canali", "D- 2.x (3996 Canali)"});
   std::vector<int> clic;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/LocaleItaliano.h"
+
 namespace quorvin {
 namespace {
 
@@ -260,6 +262,18 @@ TEST(Grid, SortsTheSelectedRowsByTheCurrentColumnInFourModes) {
     g.Sort(caso.modo);
     EXPECT_EQ(Colonna(g, 1), caso.atteso) << static_cast<int>(caso.modo);
   }
+}
+
+TEST(Grid, NumericSortReadsTheDecimalsUnderACommaLocale) {
+  LocaleItaliano italiano;
+  ASSERT_TRUE(italiano.Attivo()) << "it_IT.UTF-8 is missing: scripts/install-deps.sh generates it";
+  Grid g;
+  Riempi(g, {"10.5", "10.25", "9.9", "10.75"});
+  g.SetRow(1);
+  g.SetCol(1);
+  g.SetRowSel(g.Rows() - 1);
+  g.Sort(Ordinamento::NumericoCrescente);
+  EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"9.9", "10.25", "10.5", "10.75"}));
 }
 
 TEST(Grid, SortMovesRowsWithTheirColoursAndLeavesRowsOutsideTheRange) {

@@ -10,6 +10,7 @@
 #include "data/Testo.h"
 #include "staging/ConvertiSDX.h"
 #include "staging/LettoreSDX.h"
+#include "staging/Staging.h"
 #include "support/ImageBuilder.h"
 
 namespace quorvin {
@@ -117,6 +118,11 @@ TEST(LeggiFileSDX, FiltersByLine) {
       {"TID 0", [](LineaSDX& l, OpzioniSDX&) { l.TID = "00000"; }, false},
       {"NID blank", [](LineaSDX& l, OpzioniSDX&) { l.NID = ""; }, false},
       {"SID 0", [](LineaSDX& l, OpzioniSDX&) { l.SID = "0"; }, false},
+      // Stored as their first 5 characters, "0.000", which read 0.
+      {"SID .0001", [](LineaSDX& l, OpzioniSDX&) { l.SID = ".0001"; }, false},
+      {"NID .0001", [](LineaSDX& l, OpzioniSDX&) { l.NID = ".0001"; }, false},
+      {"TID .0001", [](LineaSDX& l, OpzioniSDX&) { l.TID = ".0001"; }, false},
+      {"SID .001", [](LineaSDX& l, OpzioniSDX&) { l.SID = ".001"; }, true},
       {"code chosen",
        [](LineaSDX& l, OpzioniSDX& o) {
          l.Codice = "IRDT";
@@ -170,6 +176,33 @@ TEST(LeggiFileSDX, RadioAndDataRecords) {
   EXPECT_EQ(e.Tabella.Record[2].Codifica(), 4);
 }
 
+TEST(Decimale, ShortestTextWithoutExponent) {
+  const std::pair<double, std::string> casi[] = {
+      {0.0001, "0.0001"}, {0.00001, "0.00001"}, {1e21, "1000000000000000000000"}, {-2.5e-7, "-0.00000025"},
+      {0.1306, "0.1306"}, {27500, "27500"},      {-0.0, "0"},                       {1e15, "1000000000000000"},
+  };
+  for (const auto& [valore, atteso] : casi) EXPECT_EQ(TestoDecimale(valore), atteso) << valore;
+  EXPECT_EQ(std::string(Decimale(0.0001, 8).Testo()), "000.0001");
+  // The longest texts a double has fit whole.
+  const std::string piccolo = TestoDecimale(-5e-324), grande = TestoDecimale(-1.7976931348623157e308);
+  EXPECT_EQ(piccolo.size(), 327u);
+  EXPECT_EQ(piccolo.substr(piccolo.size() - 2), "05");
+  EXPECT_EQ(grande.size(), 310u);
+  EXPECT_EQ(grande.substr(0, 18), "-17976931348623157");
+  EXPECT_EQ(LeggiNumero(grande), -1.7976931348623157e308);
+}
+
+TEST(LeggiFileSDX, TinyFrequencyIsStoredWithoutExponent) {
+  auto d = DatiConImpostazioni();
+  LineaSDX l;
+  l.Frequenza = ".00001";
+  const auto e = Una(*d, l);
+  ASSERT_EQ(e.Tabella.Num, 1);
+  EXPECT_EQ(e.Tabella.Record[1].Frequenza(), "0.0000");
+  EXPECT_EQ(LeggiNumero(e.Tabella.Record[1].Frequenza()), 0);
+  EXPECT_EQ(e.Tabella.Record[1].Banda(), 0);
+}
+
 TEST(LeggiFileSDX, DuplicateSidFilterKeepsTheFirstOfSameSidAndVideoPid) {
   auto d = DatiConImpostazioni();
   LineaSDX a, b, c;
@@ -186,6 +219,56 @@ TEST(LeggiFileSDX, DuplicateSidFilterKeepsTheFirstOfSameSidAndVideoPid) {
   rifiutata.TID = "0";
   o.FiltraSID = true;
   EXPECT_EQ(LeggiFileSDX(*d, Unisci({rifiutata.Testo(), a.Testo()}), o).Tabella.Num, 1);
+}
+
+// The filter compares a line's SID and video PID, cut to the stored 5 characters, with what the
+// records store; radio lines read video PID 0 where their records hold 65535.
+TEST(LeggiFileSDX, DuplicateSidFilterComparesTheStoredTexts) {
+  auto d = DatiConImpostazioni();
+  struct Caso {
+    const char* nome;
+    std::function<void(LineaSDX&, LineaSDX&)> prepara;
+    int record;
+  };
+  const std::vector<Caso> casi = {
+      {"fractional SID", [](LineaSDX& a, LineaSDX& b) { a.SID = b.SID = ".1306"; }, 1},
+      {"SIDs equal once cut",
+       [](LineaSDX& a, LineaSDX& b) {
+         a.SID = ".1306";
+         b.SID = ".1309";
+       },
+       1},
+      {"fractional video PID", [](LineaSDX& a, LineaSDX& b) { a.VPID = b.VPID = ".512"; }, 1},
+      {"fractional SIDs that differ",
+       [](LineaSDX& a, LineaSDX& b) {
+         a.SID = ".1306";
+         b.SID = ".1406";
+       },
+       2},
+      {"fractional and whole SID",
+       [](LineaSDX& a, LineaSDX& b) {
+         a.SID = "1.306";
+         b.SID = "1306";
+       },
+       2},
+      {"negative SID", [](LineaSDX& a, LineaSDX& b) { a.SID = b.SID = "-1306"; }, 1},
+      {"radio twins", [](LineaSDX& a, LineaSDX& b) { a.Tipo = b.Tipo = 'R'; }, 2},
+      {"radio twins, fractional SID",
+       [](LineaSDX& a, LineaSDX& b) {
+         a.Tipo = b.Tipo = 'R';
+         a.SID = b.SID = ".1306";
+       },
+       2},
+  };
+  OpzioniSDX o = Tutto();
+  o.FiltraSID = true;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    LineaSDX a, b;
+    b.Nome = "SECONDO";
+    c.prepara(a, b);
+    EXPECT_EQ(LeggiFileSDX(*d, Unisci({a.Testo(), b.Testo()}), o).Tabella.Num, c.record);
+  }
 }
 
 TEST(LeggiFileSDX, OptionsAreCheckedInTheWindowsOrder) {

@@ -1,4 +1,5 @@
 // The printed layouts against a recording printer.
+#include <charconv>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,8 +119,19 @@ std::vector<double> FondiCornice(const StampanteFinta& p) {
   std::vector<double> fondi;
   for (const auto& op : p.Operazioni()) {
     if (op == "NewPage") fondi.push_back(0);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (std::sscanf(op.c_str(), "Line %lf,%lf-%lf,%lf", &x1, &y1, &x2, &y2) == 4 && x1 == x2) {
+    // "Line x1,y1-x2,y2", read the same in every locale.
+    double v[4] = {};
+    const char* c = op.c_str();
+    const char* fine = c + op.size();
+    bool linea = op.rfind("Line ", 0) == 0;
+    c += linea ? 5 : 0;
+    for (int k = 0; linea && k < 4; ++k) {
+      const auto r = std::from_chars(c, fine, v[k]);
+      linea = r.ec == std::errc{} && (k == 3 || (r.ptr < fine && *r.ptr == (k == 1 ? '-' : ',')));
+      c = r.ptr + 1;
+    }
+    const double x1 = v[0], x2 = v[2], y2 = v[3];
+    if (linea && x1 == x2) {
       if (fondi.empty()) fondi.push_back(0);
       fondi.back() = std::max(fondi.back(), y2);
     }

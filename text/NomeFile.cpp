@@ -1,24 +1,10 @@
-#include "platform/NomeFile.h"
+#include "text/NomeFile.h"
 
 #include <cstddef>
 
+#include "text/Windows1252.h"
+
 namespace quorvin {
-
-namespace {
-
-// Characters of Windows-1252 bytes 0x80..0x9F; 0 where the code page leaves the byte undefined.
-constexpr char32_t Alti1252[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                   0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                   0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
-char Byte1252(char32_t u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-  for (std::size_t k = 0; k < 32; ++k)
-    if (Alti1252[k] == u) return static_cast<char>(0x80 + k);
-  return '?';
-}
-
-}  // namespace
 
 std::string NomeFileVisibile(std::string_view nome) {
   std::string out;
@@ -42,7 +28,9 @@ std::string NomeFileVisibile(std::string_view nome) {
       ++i;
       continue;
     }
-    out += Byte1252(u);
+    char byte = '?';
+    ByteWindows1252(u, byte);
+    out += byte;
     i += lunghezza;
   }
   return out;
