@@ -28,9 +28,12 @@ struct CertificatoProva {
   CertificatoProva() {
     QTemporaryDir cartella;
     const QString chiave = cartella.filePath("chiave.pem"), certificato = cartella.filePath("cert.pem");
-    QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", chiave,
-                                  "-out", certificato});
+    QProcess openssl;
+    openssl.setStandardOutputFile(QProcess::nullDevice());
+    openssl.setStandardErrorFile(QProcess::nullDevice());
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", chiave, "-out", certificato});
+    openssl.waitForFinished(60000);
     const auto c = QSslCertificate::fromPath(certificato);
     if (!c.isEmpty()) Certificato = c.front();
     QFile k(chiave);

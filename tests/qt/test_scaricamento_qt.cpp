@@ -110,10 +110,10 @@ TEST(ScaricamentoQt, RisposteDelServerLocale) {
 }
 
 // A chain of redirects of every kind, each hop to the one before: "/salto0" is the list.
-void ImpostaSalti(ServerProva& server, int salti, const QByteArray& lista = "/lista.sdx") {
+void ImpostaSalti(ServerProva& server, int salti) {
   const int stati[] = {301, 302, 303, 307, 308};
   for (int n = 1; n <= salti; ++n) {
-    const QByteArray verso = n == 1 ? lista : "/salto" + QByteArray::number(n - 1);
+    const QByteArray verso = n == 1 ? QByteArray("/lista.sdx") : "/salto" + QByteArray::number(n - 1);
     server.Imposta("/salto" + QByteArray::number(n),
                    {ServerProva::Http(stati[n % 5], "spostato", "Location: " + verso + "\r\n")});
   }
