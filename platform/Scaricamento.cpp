@@ -24,11 +24,6 @@ bool IndirizzoAmmesso(const std::string& indirizzo) {
   return IniziaCon(indirizzo, "http://") || IniziaCon(indirizzo, "https://");
 }
 
-bool RinvioAmmesso(const std::string& da, const std::string& verso) {
-  if (verso != "http" && verso != "https") return false;
-  return !(da == "https" && verso == "http");
-}
-
 std::string DescrizioneErrore(ErroreScaricamento errore, int stato) {
   switch (errore) {
     case ErroreScaricamento::Nessuno: return {};
@@ -39,6 +34,9 @@ std::string DescrizioneErrore(ErroreScaricamento errore, int stato) {
     case ErroreScaricamento::Dimensione: return "risposta troppo lunga";
     case ErroreScaricamento::Rinvio: return "rinvio non ammesso";
     case ErroreScaricamento::Annullato: return "scaricamento annullato";
+    case ErroreScaricamento::Troncata: return "risposta interrotta prima della fine";
+    case ErroreScaricamento::Tls: return "negoziazione TLS non riuscita";
+    case ErroreScaricamento::Certificato: return "certificato del server non attendibile";
   }
   return {};
 }

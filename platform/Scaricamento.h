@@ -20,6 +20,9 @@ enum class ErroreScaricamento : std::uint8_t {
   Dimensione,   // the answer is longer than the size limit
   Rinvio,       // a redirect to another scheme, from https to http, or too many
   Annullato,    // the wait answered false (the window is being closed)
+  Troncata,     // the answer began with a success status and broke off before its end
+  Tls,          // the TLS handshake failed (what answered is no TLS server, ...)
+  Certificato,  // the server's certificate is not trusted (self-signed, expired, other host)
 };
 
 struct LimitiScaricamento {
@@ -52,10 +55,6 @@ class Scaricamento {
 
 // "http://" or "https://" (either case) followed by something.
 bool IndirizzoAmmesso(const std::string& indirizzo);
-
-// A redirect from a page fetched with scheme `da` to one with scheme `verso` (lower case) is
-// followed: only to http or https, and never from https to http.
-bool RinvioAmmesso(const std::string& da, const std::string& verso);
 
 // The user's words for a failure (`stato`: the HTTP status, when there was one).
 std::string DescrizioneErrore(ErroreScaricamento errore, int stato = 0);

@@ -3,12 +3,13 @@
 set -euo pipefail
 # adwaita-icon-theme: the toolbar's pictures where the desktop's icon theme lacks them.
 # hyperfine, xvfb, xauth, time: the whole-process start-up benchmark (bench/avvio.sh).
+# openssl: the download tests make a self-signed certificate for their https server.
 # libcups2-dev: printing; fonts-liberation: a face of Courier's widths for pdftoppm to draw printed pages in tests; poppler-utils: PDF checks in tests.
 # cups-daemon: a private print scheduler, started by the print tests with queues of their own.
 # locales: the Italian locale (decimal comma) the tests also run under, generated below.
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-translations-l10n libgl-dev
       adwaita-icon-theme libgtest-dev libgmock-dev libbenchmark-dev hyperfine xvfb xauth time
-      libcups2-dev fonts-liberation poppler-utils cups-daemon locales)
+      libcups2-dev fonts-liberation poppler-utils cups-daemon locales openssl)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -38,8 +38,12 @@ EsitoScaricaSDX ScaricaSDX(Scaricamento& inet, const std::string& indirizzo, con
     case ErroreScaricamento::Indirizzo: esito.Messaggio = MessaggioIndirizzoNonAmmesso + dove; return esito;
     default: esito.Messaggio = MessaggioErroreConnessione + dove + " - " + s.Descrizione; return esito;
   }
+  if (s.Dati.empty()) {
+    esito.Messaggio = MessaggioErroreConnessione + dove + " - " + DescrizioneRispostaVuota;
+    return esito;
+  }
   if (Trim(std::string_view(s.Dati).substr(0, 7)) != "SATCODX") {
-    esito.Messaggio = MessaggioErroreConnessione + dove + s.Dati.substr(0, 80);
+    esito.Messaggio = MessaggioErroreConnessione + dove + " - " + DescrizioneNonSDX + s.Dati.substr(0, 80);
     return esito;
   }
   std::string errore;

@@ -18,6 +18,9 @@ inline constexpr const char* FiltroFileSDX = "SatcoDX files(*.sdx)|*.sdx|";
 inline constexpr const char* MessaggioErroreConnessione = "Errore di connessione a : ";
 inline constexpr const char* MessaggioIndirizzoNonAmmesso = "Indirizzo non ammesso (solo http e https) : ";
 inline constexpr const char* MessaggioFileNonScritto = "Impossibile scrivere il file ";
+// After MessaggioErroreConnessione, the address and " - ": an accepted answer that is no list.
+inline constexpr const char* DescrizioneRispostaVuota = "risposta vuota";
+inline constexpr const char* DescrizioneNonSDX = "la risposta non contiene una lista SatcoDX: ";
 inline constexpr int IndirizziSDXMassimi = 30;
 
 // The first 30 lines of "SDX.INI" in file order.

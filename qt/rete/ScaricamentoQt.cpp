@@ -36,10 +36,14 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
   if (!IndirizzoAmmesso(indirizzo) || !url.isValid() || !SchemaAmmesso(url.scheme()) || url.host().isEmpty())
     return Fallito(ErroreScaricamento::Indirizzo);
   if (!rete_) rete_ = std::make_unique<QNetworkAccessManager>();
-
+  const auto limite = static_cast<qint64>(limiti.DimensioneMassima);
   QNetworkRequest richiesta(url);
-  richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+  // Qt follows the redirects itself: to http or https only, never from https down to http.
+  richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   richiesta.setMaximumRedirectsAllowed(limiti.RinviiMassimi);
+  // Qt decompresses only as the body is read, and no more than the limit is read; its own check
+  // counts ahead and stops with an error that cannot be told from a damaged body.
+  richiesta.setDecompressedSafetyCheckThreshold(-1);
   QNetworkReply* risposta = rete_->get(richiesta);
   // The handlers below refer to this call's locals: they are cut off before it returns.
   const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> custode(risposta, [](QNetworkReply* r) {
@@ -49,10 +53,7 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
   });
 
   QByteArray corpo;
-  bool troppo = false, rinvioNegato = false, scaduto = false, annullato = false;
-  QString schemaAttuale = url.scheme();
-  int rinvii = 0;
-  const auto limite = static_cast<qint64>(limiti.DimensioneMassima);
+  bool troppo = false, scaduto = false, annullato = false, certificato = false;
 
   // Aborting from inside the reply's own signals confuses it: the abort is queued.
   const auto interrompi = [risposta] {
@@ -61,21 +62,6 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
     });
   };
 
-  QObject::connect(risposta, &QNetworkReply::redirected, risposta, [&](const QUrl& verso) {
-    const QString schema = verso.scheme().toLower();
-    if (!RinvioAmmesso(schemaAttuale.toStdString(), schema.toStdString())) {
-      rinvioNegato = true;
-      interrompi();
-      return;
-    }
-    if (++rinvii > limiti.RinviiMassimi) {
-      rinvioNegato = true;
-      interrompi();
-      return;
-    }
-    schemaAttuale = schema;
-    Q_EMIT risposta->redirectAllowed();
-  });
   QObject::connect(risposta, &QNetworkReply::metaDataChanged, risposta, [&] {
     const QVariant lunghezza = risposta->header(QNetworkRequest::ContentLengthHeader);
     if (lunghezza.isValid() && lunghezza.toLongLong() > limite) {
@@ -90,6 +76,8 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
       interrompi();
     }
   });
+  // Not ignored: the handshake then fails, and this tells why.
+  QObject::connect(risposta, &QNetworkReply::sslErrors, risposta, [&] { certificato = true; });
   QTimer tempo;
   tempo.setSingleShot(true);
   QObject::connect(&tempo, &QTimer::timeout, risposta, [&] {
@@ -110,26 +98,29 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
   if (annullato) return Fallito(ErroreScaricamento::Annullato);
   if (scaduto) return Fallito(ErroreScaricamento::Tempo);
   if (troppo) return Fallito(ErroreScaricamento::Dimensione);
-  if (rinvioNegato) return Fallito(ErroreScaricamento::Rinvio);
-  if (!troppo) corpo += risposta->read(limite + 1 - corpo.size());
+  corpo += risposta->read(limite + 1 - corpo.size());
   if (corpo.size() > limite) return Fallito(ErroreScaricamento::Dimensione);
 
   const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool riuscita = stato >= 200 && stato <= 299;
   std::string dati(corpo.constData(), static_cast<std::size_t>(corpo.size()));
   switch (risposta->error()) {
     case QNetworkReply::NoError: break;
     case QNetworkReply::TooManyRedirectsError:
     case QNetworkReply::InsecureRedirectError: return Fallito(ErroreScaricamento::Rinvio);
     case QNetworkReply::TimeoutError: return Fallito(ErroreScaricamento::Tempo);
+    case QNetworkReply::SslHandshakeFailedError:
+      return Fallito(certificato ? ErroreScaricamento::Certificato : ErroreScaricamento::Tls);
     default:
+      if (certificato) return Fallito(ErroreScaricamento::Certificato);
       // A redirect Qt would not follow (to a scheme it does not fetch) ends here too.
       if (stato >= 300 && stato <= 399) return Fallito(ErroreScaricamento::Rinvio);
+      if (riuscita) return Fallito(ErroreScaricamento::Troncata);
       if (stato > 0) return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
       return Fallito(ErroreScaricamento::Connessione);
   }
-  if (stato < 200 || stato > 299) {
-    // A redirect loop can end without an error and without a final answer.
-    if (rinvii > 0 || (stato >= 300 && stato <= 399)) return Fallito(ErroreScaricamento::Rinvio);
+  if (!riuscita) {
+    if (stato >= 300 && stato <= 399) return Fallito(ErroreScaricamento::Rinvio);
     return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
   }
   EsitoScaricamento e;

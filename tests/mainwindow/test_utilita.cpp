@@ -278,7 +278,7 @@ TEST_F(Utilita, ScaricaDaInternet) {
     servizi.Scaricamenti.Attendi(Risposta200(pagina));
     // The transfer's wait: the window lives on, the rest of it disabled.
     servizi.AttendiPasso([&] { EXPECT_EQ(form.Finestra.DialogoAttivo(), &form.FinestraSDX); });
-    if (pagina[0] == '<') servizi.AttendiMsgBox(Risposta::OK, std::string(MessaggioErroreConnessione) + "http://due/b.sdx" + pagina);
+    if (pagina[0] == '<') servizi.AttendiMsgBox(Risposta::OK, std::string(MessaggioErroreConnessione) + "http://due/b.sdx - " + DescrizioneNonSDX + pagina);
     form.ScaricaInternet_Click();
     EXPECT_FALSE(form.FinestraSDX.Visible());
     EXPECT_EQ(form.Finestra.DialogoAttivo(), nullptr);

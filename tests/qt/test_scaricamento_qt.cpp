@@ -43,6 +43,12 @@ TEST(ScaricamentoQt, RisposteDelServerLocale) {
   server.Imposta("/file", {ServerProva::Http(302, {}, "Location: file:///etc/passwd\r\n")});
   server.Imposta("/rinvio", {ServerProva::Http(302, {}, "Location: /lista.sdx\r\n")});
   server.Imposta("/giro", {ServerProva::Http(302, {}, "Location: /giro\r\n")});
+  server.Imposta("/vuota", {ServerProva::Http(200, {})});
+  // The server closes before the whole body is out.
+  server.Imposta("/troncata", {ServerProva::Http(200, Lista, "Content-Length: 9000\r\n", false)});
+  // A few kilobytes that expand past the limit.
+  server.Imposta("/compressa", {ServerProva::Http(200, qCompress("SATCODX" + QByteArray(32 * 1024 * 1024, 'a')).mid(4),
+                                                  "Content-Encoding: deflate\r\n")});
 
   // A port nobody listens on.
   quint16 chiusa = 0;
@@ -64,7 +70,11 @@ TEST(ScaricamentoQt, RisposteDelServerLocale) {
       {A("/lista.sdx"), ErroreScaricamento::Nessuno, ""},
       {A("/senza-lunghezza.sdx"), ErroreScaricamento::Nessuno, ""},
       {A("/rinvio"), ErroreScaricamento::Nessuno, ""},
-      {A("/pagina"), ErroreScaricamento::Nessuno, errore + A("/pagina") + pagina.left(80).toStdString()},
+      {A("/pagina"), ErroreScaricamento::Nessuno,
+       errore + A("/pagina") + " - " + DescrizioneNonSDX + pagina.left(80).toStdString()},
+      {A("/vuota"), ErroreScaricamento::Nessuno, errore + A("/vuota") + " - risposta vuota"},
+      {A("/troncata"), ErroreScaricamento::Troncata, errore + A("/troncata") + " - risposta interrotta prima della fine"},
+      {A("/compressa"), ErroreScaricamento::Dimensione, errore + A("/compressa") + " - risposta troppo lunga"},
       {A("/manca"), ErroreScaricamento::Http, errore + A("/manca") + " - risposta del server 404"},
       {rifiutata, ErroreScaricamento::Connessione, errore + rifiutata + " - connessione non riuscita"},
       {A("/lento"), ErroreScaricamento::Tempo, errore + A("/lento") + " - tempo scaduto"},
@@ -97,6 +107,110 @@ TEST(ScaricamentoQt, RisposteDelServerLocale) {
   EXPECT_EQ(e.Dati, Lista.toStdString());
   EXPECT_EQ(e.StatoHttp, 200);
   EXPECT_EQ(e.Codice(), 0);
+}
+
+// A chain of redirects of every kind, each hop to the one before: "/salto0" is the list.
+void ImpostaSalti(ServerProva& server, int salti) {
+  const int stati[] = {301, 302, 303, 307, 308};
+  for (int n = 1; n <= salti; ++n) {
+    const QByteArray verso = n == 1 ? QByteArray("/lista.sdx") : "/salto" + QByteArray::number(n - 1);
+    server.Imposta("/salto" + QByteArray::number(n),
+                   {ServerProva::Http(stati[n % 5], "spostato", "Location: " + verso + "\r\n")});
+  }
+}
+
+// Up to five redirects lead to the list, whether the server closes each connection or keeps it
+// for the next request; a sixth is one too many.
+TEST(ScaricamentoQt, LaListaArrivaAttraversoFinoACinqueRinvii) {
+  AppTest();
+  for (const auto modo : {ServerProva::Connessione::Chiude, ServerProva::Connessione::Mantiene}) {
+    ServerProva server(modo);
+    server.Imposta("/lista.sdx", {ServerProva::Http(200, Lista)});
+    ImpostaSalti(server, 6);
+    ScaricamentoQt inet;
+    for (int salti = 1; salti <= 6; ++salti) {
+      for (int volta = 0; volta < 3; ++volta) {
+        const auto indirizzo = server.Indirizzo(("/salto" + std::to_string(salti)).c_str()).toStdString();
+        const EsitoScaricamento e = inet.Scarica(indirizzo, Pompa);
+        if (salti <= 5) {
+          EXPECT_TRUE(e.Riuscito()) << salti << " " << e.Descrizione;
+          EXPECT_EQ(e.Dati, Lista.toStdString()) << salti;
+        } else {
+          EXPECT_EQ(e.Errore, ErroreScaricamento::Rinvio) << e.Descrizione;
+        }
+      }
+    }
+    if (modo == ServerProva::Connessione::Mantiene) {
+      EXPECT_LT(server.Connessioni(), server.Richieste());
+    } else {
+      EXPECT_GE(server.Connessioni(), server.Richieste());  // Qt may open one it does not use
+    }
+  }
+}
+
+// https: an untrusted certificate and a failed handshake say so, directly or behind a redirect
+// from http; once the certificate is trusted, redirects may stay on https or move up to it,
+// never down to http.
+TEST(ScaricamentoQt, ConnessioniSicure) {
+  AppTest();
+  const prova::CertificatoProva certificato;
+  ASSERT_TRUE(certificato.Valido()) << "the openssl command made no certificate";
+  ServerProva sicuro(certificato, ServerProva::Connessione::Mantiene);
+  ServerProva chiaro(ServerProva::Connessione::Mantiene);
+  sicuro.Imposta("/lista.sdx", {ServerProva::Http(200, Lista)});
+  ImpostaSalti(sicuro, 5);
+  sicuro.Imposta("/in-chiaro", {ServerProva::Http(302, {}, "Location: " + chiaro.Indirizzo("/lista.sdx") + "\r\n")});
+  chiaro.Imposta("/lista.sdx", {ServerProva::Http(200, Lista)});
+  chiaro.Imposta("/a-sicuro", {ServerProva::Http(302, {}, "Location: " + sicuro.Indirizzo("/salto3") + "\r\n")});
+  // https to the plain server: what answers is no TLS.
+  QByteArray finto = chiaro.Indirizzo("/lista.sdx");
+  finto.replace("http://", "https://");
+  chiaro.Imposta("/a-finto", {ServerProva::Http(302, {}, "Location: " + finto + "\r\n")});
+
+  struct Caso {
+    std::string indirizzo;
+    ErroreScaricamento errore;
+  };
+  const auto S = [&](const char* p) { return sicuro.Indirizzo(p).toStdString(); };
+  const auto C = [&](const char* p) { return chiaro.Indirizzo(p).toStdString(); };
+  const Caso nonFidato[] = {
+      {S("/lista.sdx"), ErroreScaricamento::Certificato},
+      {C("/a-sicuro"), ErroreScaricamento::Certificato},
+      {finto.toStdString(), ErroreScaricamento::Tls},
+      {C("/a-finto"), ErroreScaricamento::Tls},
+  };
+  const std::string errore = MessaggioErroreConnessione;
+  for (const Caso& c : nonFidato) {
+    ScaricamentoQt inet;
+    const EsitoScaricamento e = inet.Scarica(c.indirizzo, Pompa);
+    EXPECT_EQ(e.Errore, c.errore) << c.indirizzo << " " << e.Descrizione;
+    CartellaProva cartella;
+    const EsitoScaricaSDX esito = ScaricaSDX(inet, c.indirizzo, cartella.File("l.sdx"), Pompa);
+    EXPECT_EQ(esito.Messaggio, errore + c.indirizzo + " - " +
+                                   (c.errore == ErroreScaricamento::Tls ? "negoziazione TLS non riuscita"
+                                                                        : "certificato del server non attendibile"));
+  }
+
+  const QSslConfiguration prima = QSslConfiguration::defaultConfiguration();
+  QSslConfiguration fidata = prima;
+  fidata.addCaCertificate(certificato.Certificato);
+  QSslConfiguration::setDefaultConfiguration(fidata);
+  const Caso fidato[] = {
+      {S("/lista.sdx"), ErroreScaricamento::Nessuno},
+      {S("/salto5"), ErroreScaricamento::Nessuno},
+      {C("/a-sicuro"), ErroreScaricamento::Nessuno},
+      {S("/in-chiaro"), ErroreScaricamento::Rinvio},
+      {finto.toStdString(), ErroreScaricamento::Tls},
+  };
+  for (const Caso& c : fidato) {
+    ScaricamentoQt inet;
+    const EsitoScaricamento e = inet.Scarica(c.indirizzo, Pompa);
+    EXPECT_EQ(e.Errore, c.errore) << c.indirizzo << " " << e.Descrizione;
+    if (c.errore == ErroreScaricamento::Nessuno) {
+      EXPECT_EQ(e.Dati, Lista.toStdString()) << c.indirizzo;
+    }
+  }
+  QSslConfiguration::setDefaultConfiguration(prima);
 }
 
 // The program's own client comes from the module beside it, loaded at the first download.

@@ -25,16 +25,10 @@ TEST(ScaricaSDX, FineRiga) {
   for (const auto& [dentro, fuori] : casi) EXPECT_EQ(RigheSDX(dentro), fuori);
 }
 
-TEST(ScaricaSDX, IndirizziERinviiAmmessi) {
+TEST(ScaricaSDX, IndirizziAmmessi) {
   for (const char* si : {"http://h/a", "HTTPS://h/a", "https://127.0.0.1:8080/x.sdx"}) EXPECT_TRUE(IndirizzoAmmesso(si)) << si;
   for (const char* no : {"ftp://h/a", "file:///etc/passwd", "http://", "h/a", "", " http://h/a", "javascript:x"})
     EXPECT_FALSE(IndirizzoAmmesso(no)) << no;
-  EXPECT_TRUE(RinvioAmmesso("http", "http"));
-  EXPECT_TRUE(RinvioAmmesso("http", "https"));
-  EXPECT_TRUE(RinvioAmmesso("https", "https"));
-  EXPECT_FALSE(RinvioAmmesso("https", "http"));
-  EXPECT_FALSE(RinvioAmmesso("http", "ftp"));
-  EXPECT_FALSE(RinvioAmmesso("https", "file"));
 }
 
 TEST(ScaricaSDX, IndirizziDaSdxIni) {
@@ -75,8 +69,13 @@ TEST(ScaricaSDX, IlFileCambiaSoloConUnaRispostaAccettata) {
   };
   const Caso casi[] = {
       {"lista", Risposta(Lista), " http://h/l.sdx ", ""},
-      {"pagina d'errore", Risposta(pagina), "http://h/l.sdx", std::string(MessaggioErroreConnessione) + "http://h/l.sdx" + pagina.substr(0, 80)},
-      {"blanchi prima", Risposta(" SATCODX"), "http://h/l.sdx", std::string(MessaggioErroreConnessione) + "http://h/l.sdx SATCODX"},
+      {"pagina d'errore", Risposta(pagina), "http://h/l.sdx",
+       std::string(MessaggioErroreConnessione) + "http://h/l.sdx - " + DescrizioneNonSDX + pagina.substr(0, 80)},
+      {"blanchi prima", Risposta(" SATCODX"), "http://h/l.sdx",
+       std::string(MessaggioErroreConnessione) + "http://h/l.sdx - " + DescrizioneNonSDX + " SATCODX"},
+      {"vuota", Risposta(""), "http://h/l.sdx", std::string(MessaggioErroreConnessione) + "http://h/l.sdx - risposta vuota"},
+      {"un blank", Risposta(" "), "http://h/l.sdx",
+       std::string(MessaggioErroreConnessione) + "http://h/l.sdx - " + DescrizioneNonSDX + " "},
       {"404", Risposta("Not found", ErroreScaricamento::Http, 404), "http://h/l.sdx",
        std::string(MessaggioErroreConnessione) + "http://h/l.sdx - risposta del server 404"},
       {"troppo", Risposta("", ErroreScaricamento::Dimensione, 200), "http://h/l.sdx",
