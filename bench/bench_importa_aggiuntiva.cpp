@@ -10,7 +10,7 @@
 
 #include "data/Flash.h"
 #include "mainwindow/CopiaTCSTPT.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "support/CartellaProva.h"
 #include "support/ImageBuilder.h"
 

@@ -11,7 +11,7 @@
 #include "mainwindow/Collegamenti.h"
 #include "mainwindow/CopiaTCSTPT.h"
 #include "mainwindow/StagingGriglia.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "support/ImageBuilder.h"
 
 using namespace quorvin;

@@ -10,7 +10,7 @@
 #include "bench/Riferimento.h"
 #include "mainwindow/Alberi.h"
 #include "mainwindow/CopiaTCSTPT.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "support/ImageBuilder.h"
 #include "support/ListaPiena.h"
 

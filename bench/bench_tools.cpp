@@ -8,7 +8,7 @@
 
 #include "data/Flash.h"
 #include "mainwindow/CopiaTCSTPT.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "support/ImageBuilder.h"
 #include "support/ListaPiena.h"
 #include "tools/CanaliDoppi.h"

@@ -9,7 +9,7 @@
 
 #include "data/Flash.h"
 #include "mainwindow/CopiaTCSTPT.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "support/ImageBuilder.h"
 
 using namespace quorvin;

@@ -11,7 +11,7 @@
 
 #include "support/CartellaProva.h"
 #include "mainwindow/CopiaTCSTPT.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "support/ImageBuilder.h"
 
 namespace quorvin::prova {

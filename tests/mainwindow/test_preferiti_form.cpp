@@ -8,7 +8,7 @@
 
 #include "data/Numeri.h"
 #include "data/Preferiti.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "support/ImageBuilder.h"
 
 namespace quorvin {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 
 namespace quorvin {
 namespace {

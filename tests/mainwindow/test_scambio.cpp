@@ -19,7 +19,7 @@
 #include "data/Testo.h"
 #include "mainwindow/Alberi.h"
 #include "mainwindow/Collegamenti.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "support/ImageBuilder.h"
 
 namespace quorvin {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/MenuPopup.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 
 namespace quorvin {
 namespace {

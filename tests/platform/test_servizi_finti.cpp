@@ -1,4 +1,4 @@
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "AppTest.h"
 #include "mainwindow/Collegamenti.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "qt/FinestraPreferitiQt.h"
 #include "qt/Testo1252.h"
 #include "support/CartellaProva.h"

@@ -13,7 +13,7 @@
 #include "BancoApplicazione.h"
 #include "data/Numeri.h"
 #include "data/Preferiti.h"
-#include "platform/ServiziFinti.h"
+#include "support/ServiziFinti.h"
 #include "qt/ControlliQt.h"
 #include "qt/FinestraPreferitiQt.h"
 #include "support/ImageBuilder.h"

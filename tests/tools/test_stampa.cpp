@@ -9,7 +9,7 @@
 
 #include "data/Dati.h"
 #include "platform/Grid.h"
-#include "platform/StampanteFinta.h"
+#include "support/StampanteFinta.h"
 #include "tools/Stampa.h"
 
 namespace quorvin {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/Servizi.h"
-#include "platform/StampanteFinta.h"
+#include "support/StampanteFinta.h"
 
 namespace quorvin {
 

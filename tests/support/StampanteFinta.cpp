@@ -1,4 +1,4 @@
-#include "platform/StampanteFinta.h"
+#include "support/StampanteFinta.h"
 
 #include <charconv>
 
