@@ -1,6 +1,7 @@
 #include "data/OperazioniCanali.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/Numeri.h"
 #include "data/Preferiti.h"
@@ -68,10 +69,19 @@ void SvuotaTransponder(Dati& d, int Inizio, int Fine) {
   Fine = std::min(Fine, SlotTransponder);
   if (Inizio > Fine) return;
   for (int t = Inizio; t <= Fine; ++t) d.Transponder[U(t)].Record.Svuota();
+  // The emptied channels are gone: their favourite entries go with them, nothing else moves.
+  std::vector<char> svuotato(U(SlotCanali + 1), 0);
+  bool qualcuno = false;
   for (int s = 1; s <= SlotCanali; ++s) {
     const int t = d.Canali[U(s)].Transponder();
-    if (t >= Inizio && t <= Fine) d.Canali[U(s)].Svuota();
+    if (t >= Inizio && t <= Fine) {
+      d.Canali[U(s)].Svuota();
+      svuotato[U(s)] = 1;
+      qualcuno = true;
+    }
   }
+  if (qualcuno)
+    RinumeraPreferiti(d, [&](unsigned v) -> unsigned { return v < svuotato.size() && svuotato[v] ? 0 : v; });
 }
 
 void DimenticaPreferiti(Dati& d, int Inizio, int Fine) {

@@ -41,7 +41,8 @@ void InserisciVuoti(Dati& d, int P, int quanti);
 void EliminaCanali(Dati& d, int Inizio, int quanti);
 
 // Empties the records of transponders Inizio..Fine and every channel slot (1..3996) tuned to
-// one of them; nothing moves and the favourites keep their numbers.
+// one of them; nothing moves: the emptied channels' favourite entries leave their lists and the
+// other entries keep their numbers.
 void SvuotaTransponder(Dati& d, int Inizio, int Fine);
 
 // The favourite lists forget channels Inizio..Fine (the overwriting paste): every entry of one of

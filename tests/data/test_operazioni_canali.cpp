@@ -190,7 +190,8 @@ TEST(OperazioniCanali, DeletingATransponderEmptiesItsChannelsInEverySlot) {
   EXPECT_EQ(d->Transponder[4].Bouquet, "Resta");
   for (int c : {3, 15, 3500}) EXPECT_TRUE(d->Canali[U(c)] == RecordCanale{}) << c;
   EXPECT_EQ(d->Canali[16].Nome().substr(0, 4), "Su 5");
-  EXPECT_EQ(Lista(*d, 0, 3), (std::vector<int>{3, 16, 0}));  // nothing moves
+  // The emptied channel's entry leaves its list; the others keep their numbers.
+  EXPECT_EQ(Lista(*d, 0, 3), (std::vector<int>{16, 0, 0}));
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ unsigned Voce(const Dati& d, int k, int p) {
   return LeggiBE16(reinterpret_cast<const Byte*>(d.BloccoPreferiti.data()) + U(k) * 256 + 2 * U(p));
 }
 
+// Every place, past a 0 too; the entry that moves up into a removed one's place is looked at.
+void TogliVoci(Dati& d, int canale) {
+  for (int k = 0; k < 8; ++k)
+    for (int p = 0; p < 128; ++p)
+      for (int volta = p; volta < 128 && Voce(d, k, p) == static_cast<unsigned>(canale); ++volta)
+        CompattaPreperiti(d, k, p);
+}
+
 }  // namespace
 
 void InserisciRigaPerRiga(Dati& d, int Inizio, int Fine) {
@@ -53,11 +61,7 @@ void AzzeraRigaPerRiga(Dati& d, int Inizio, int Fine) {
       auto& rec = d.Transponder[U(t)].Record;
       if (rec.NumCanaliTP() > 0) rec.SetNumCanaliTP(static_cast<Byte>(rec.NumCanaliTP() - 1));
     }
-    // Every place, past a 0 too; the entry that moves up into a removed one's place is looked at.
-    for (int k = 0; k < 8; ++k)
-      for (int p = 0; p < 128; ++p)
-        for (int volta = p; volta < 128 && Voce(d, k, p) == static_cast<unsigned>(r); ++volta)
-          CompattaPreperiti(d, k, p);
+    TogliVoci(d, r);
   }
 }
 
@@ -65,7 +69,10 @@ void SvuotaTransponderRigaPerRiga(Dati& d, int Inizio, int Fine) {
   for (int t = Inizio; t <= Fine; ++t) {
     d.Transponder[U(t)].Record.Svuota();
     for (int c = 1; c <= SlotCanali; ++c)
-      if (d.Canali[U(c)].Transponder() == t) d.Canali[U(c)].Svuota();
+      if (d.Canali[U(c)].Transponder() == t) {
+        d.Canali[U(c)].Svuota();
+        TogliVoci(d, c);
+      }
   }
 }
 
