@@ -20,6 +20,10 @@ std::string SoloEntroLaLista(const Dati& d) {
   return "Lo spostamento dei canali \xE8 possibile solo entro i primi " + std::to_string(FineLista(d)) + " canali";
 }
 
+bool OltreLaLista(const Dati& d, int Inizio, int Fino, int righe) {
+  return Fino > FineLista(d) && std::max(Inizio, 1) <= std::min(Fino, righe);
+}
+
 void AggiornaTransponder(Dati& d, int Insert, int Delta) {
   if (Insert < 1 || Insert > SlotCanali) return;
   const int t = d.Canali[U(Insert)].Transponder();

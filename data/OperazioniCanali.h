@@ -18,6 +18,9 @@ int FineLista(const Dati& d);
 
 // The refusal of a shift that reaches past the list: only channels 1..NumCanali move.
 std::string SoloEntroLaLista(const Dati& d);
+// Whether rows Inizio..Fino of a grid of `righe` channel rows reach past the list's end: such a
+// selection cannot be shifted.
+bool OltreLaLista(const Dati& d, int Inizio, int Fino, int righe);
 
 // Adds `Delta` to the channel count of the transponder of channel slot `Insert`, kept within
 // 0..254; a slot on transponder 0 or 255 (or outside 1..3996) changes nothing.

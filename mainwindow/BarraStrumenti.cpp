@@ -5,6 +5,7 @@
 
 #include "data/Codec.h"
 #include "data/Numeri.h"
+#include "data/OperazioniCanali.h"
 #include "mainwindow/CopiaTCSTPT.h"
 
 namespace quorvin {
@@ -98,6 +99,13 @@ bool CopiaTCSTPT::CopiaDaBarra() {
 }
 
 void CopiaTCSTPT::TagliaDaBarra() {
+  // A cut that could not delete keeps nothing either.
+  if (VisualizzaCanali.Checked() && Griglia.RowSel() != 0 &&
+      OltreLaLista(dati, std::min(Griglia.Row(), Griglia.RowSel()), std::max(Griglia.Row(), Griglia.RowSel()),
+                   Griglia.Rows() - 1)) {
+    servizi.MsgBox(SoloEntroLaLista(dati));
+    return;
+  }
   // Only what has been kept is deleted.
   if (CopiaDaBarra()) EliminaDaBarra();
 }

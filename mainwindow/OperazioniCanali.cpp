@@ -74,7 +74,7 @@ bool RigheCanali(Servizi& servizi, int Inizio, int Fino, int ultima, int& P, int
 // The same for an edit that shifts: a row past the list would be shifted without its channel, so
 // such a selection is refused whole.
 bool RigheDaSpostare(Servizi& servizi, const Dati& d, int Inizio, int Fino, int righe, int& P, int& fine) {
-  if (Fino > FineLista(d) && std::max(Inizio, 1) <= std::min(Fino, righe)) {
+  if (OltreLaLista(d, Inizio, Fino, righe)) {
     servizi.MsgBox(SoloEntroLaLista(d));
     return false;
   }

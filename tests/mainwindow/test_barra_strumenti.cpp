@@ -128,6 +128,13 @@ TEST_F(Barra, CutDeletesOnlyWhatItCopied) {
   servizi.AttendiMsgBox(Risposta::OK, "Nessun canale selezionato");
   Premi("Cut");
   EXPECT_EQ(Nome(3), n6);
+  // A selection reaching past the list cannot be deleted, so nothing is copied either.
+  dati->NumCanali = 20;
+  Seleziona(18, 22);
+  servizi.AttendiMsgBox(Risposta::OK, "Lo spostamento dei canali \xE8 possibile solo entro i primi 20 canali");
+  Premi("Cut");
+  EXPECT_EQ(form.NumCanaliCopiati, 0);
+  EXPECT_EQ(Nome(3), n6);
 }
 
 TEST_F(Barra, ACutTooLargeToKeepDeletesNothing) {
