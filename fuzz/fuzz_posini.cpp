@@ -3,44 +3,23 @@
 // SalvaPosizione, then stored again with a failure injected at one system call. A read gives the
 // folders of the bytes; a rewrite keeps every other line; a failed one leaves the old file or
 // the new one and no temporary file.
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "CartellaFuzz.h"
 #include "data/File.h"
 #include "data/Posizione.h"
 
 using namespace quorvin;
+using quorvin::fuzz::CartellaFuzz;
+using quorvin::fuzz::Verifica;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A failed check ends the run with the line that failed.
-void Verifica(bool condizione, int riga = __builtin_LINE()) {
-  if (condizione) return;
-  std::fprintf(stderr, "fuzz_posini.cpp:%d: check failed\n", riga);
-  std::abort();
-}
-
-// A program folder of this process, removed at the end.
-struct Cartella {
-  fs::path percorso = fs::temp_directory_path() / ("quorvin-fuzz-posini-" + std::to_string(::getpid()));
-  Cartella() {
-    fs::remove_all(percorso);
-    fs::create_directories(percorso);
-  }
-  ~Cartella() {
-    std::error_code e;
-    fs::remove_all(percorso, e);
-  }
-};
 
 bool SoloIlFile(const fs::path& cartella) {
   int n = 0;
@@ -54,7 +33,7 @@ bool SoloIlFile(const fs::path& cartella) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const Cartella cartella;
+  static const CartellaFuzz cartella("posini");
   static Dati* const d = [] {
     auto* nuovi = new Dati;
     nuovi->CartellaProgramma = cartella.percorso.string();
