@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   banco::PrimaPittura pittura;
   // As a click on "Apri Flash Input" once the window is up.
   QTimer::singleShot(0, [&] {
-    programma.form().ApriFlashInput_Click();
+    programma.form().ApriFlashInput.Click();
     if (programma.dati().NumCanali != 3996 || !programma.form().Griglia.Visible()) {
       std::fprintf(stderr, "immagine non aperta\n");
       QCoreApplication::exit(1);

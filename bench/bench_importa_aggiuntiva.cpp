@@ -37,7 +37,7 @@ void CaricaAggiuntivaSoloPresenti(benchmark::State& state) {
   CaricaFlash(*d, lista, 0);
   ServiziFinti servizi;
   CopiaTCSTPT form(*d, servizi);
-  form.VisualizzaCanali_Click();
+  form.VisualizzaCanali.Click();
   form.AbilitaMenu();
   for (auto _ : state) {
     servizi.AttendiFile(percorso).AttendiPasso([&form, &state] {

@@ -84,7 +84,7 @@ void ImportaTuttoSDX(benchmark::State& state) {
   RiempiGrigliaSDX(*d, form->GrigliaSDX, false);
   for (auto _ : state) {
     servizi.AttendiPasso([&] { form->Option1[0].Scegli(); });
-    form->ImportaTuttoSDX_Click();
+    form->ImportaTuttoSDX.Click();
     benchmark::DoNotOptimize(form->Griglia.TextMatrix(Righe, 1));
     benchmark::ClobberMemory();
   }

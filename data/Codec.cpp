@@ -30,13 +30,6 @@ std::string EstraiNomeFile(std::string_view percorso) {
   return std::string(percorso.substr(p + 1));
 }
 
-void PulisciNome(std::string& testo) {
-  for (char& c : testo) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 32 || u > 127) c = ' ';
-  }
-}
-
 std::string ChiaveSatellite(int indice) { return std::string("SAT ") + static_cast<char>(65 + indice); }
 
 }  // namespace quorvin

@@ -27,9 +27,6 @@ std::int16_t UltimoCanale(const Dati& d);
 // Text after the last "\" or "/"; "" when the path ends with one.
 std::string EstraiNomeFile(std::string_view percorso);
 
-// Codes below 32 or above 127 become blanks.
-void PulisciNome(std::string& testo);
-
 // "SAT " followed by the letter of a satellite index (0 = "SAT A").
 std::string ChiaveSatellite(int indice);
 

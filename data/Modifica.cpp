@@ -67,14 +67,6 @@ EsitoCanale CanaleDaTesti(const Dati& d, const TestiRiga& celle) {
     pid[static_cast<std::size_t>(col - 3)] = static_cast<std::uint16_t>(v);
   }
 
-  if (celle[10] == "N") {
-    e.Classe = ClasseRiga::Inattiva;
-  } else if (!PidPresente(pid[1])) {
-    e.Classe = PidPresente(pid[2]) ? ClasseRiga::Radio : ClasseRiga::Servizio;
-  } else {
-    e.Classe = ClasseRiga::TV;
-  }
-
   RecordCanale& r = e.Record;
   r.SetNome(nome);
   r.SetTransponder(static_cast<Byte>(tp));

@@ -19,15 +19,11 @@ inline constexpr const char* MessaggioFrequenza22k = "Valore Frequenza e 22Kz in
 inline constexpr const char* MessaggioRigaNonCanale = "La riga non corrisponde a un canale della lista";
 inline constexpr const char* MessaggioRigaNonTransponder = "La riga non corrisponde a un transponder della lista";
 
-// How a channel row is painted.
-enum class ClasseRiga : std::uint8_t { Vuota, TV, Radio, Servizio, Inattiva };
-
 struct EsitoCanale {
   std::string Errore;  // "" = store it
   int Canale = 0;
   bool Svuota = false;  // the name is empty: the slot is cleared
   RecordCanale Record;
-  ClasseRiga Classe = ClasseRiga::Vuota;
 };
 
 // The channel of a row of the channel view. Every value is checked before anything is stored:

@@ -114,10 +114,4 @@ void ApplicaImport(Dati& d, const ImportFls& import) {
   d.BloccoPreferiti = import.BloccoPreferiti;
 }
 
-std::string ImportaFls(Dati& d, std::string_view bytes) {
-  EsitoFls e = LeggiFls(bytes);
-  if (e.Completo()) ApplicaImport(d, e.Import);
-  return e.Messaggio;
-}
-
 }  // namespace quorvin

@@ -46,8 +46,4 @@ EsitoFls LeggiFls(std::string_view bytes);
 // NumCanali and the transponders' bouquet names stay as they were.
 void ApplicaImport(Dati& d, const ImportFls& import);
 
-// LeggiFls, then ApplicaImport only for a complete file. Returns the refusal's message, "" when
-// the tables were replaced.
-std::string ImportaFls(Dati& d, std::string_view bytes);
-
 }  // namespace quorvin

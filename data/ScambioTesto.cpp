@@ -256,10 +256,4 @@ void ApplicaImport(Dati& d, const ImportTesto& import) {
   d.BloccoPreferiti = import.BloccoPreferiti;
 }
 
-std::string ImportaTesto(Dati& d, std::string_view bytes, std::string_view percorso) {
-  EsitoTesto e = LeggiTesto(bytes, d, percorso);
-  if (e.Completo()) ApplicaImport(d, e.Import);
-  return e.Messaggio;
-}
-
 }  // namespace quorvin

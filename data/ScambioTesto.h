@@ -56,8 +56,4 @@ EsitoTesto LeggiTesto(std::string_view bytes, const Dati& d, std::string_view pe
 // the bouquet names the file gave, BloccoPreferiti. The favourites window is not refilled.
 void ApplicaImport(Dati& d, const ImportTesto& import);
 
-// LeggiTesto, then ApplicaImport only for a complete file. Returns the refusal's message, ""
-// when the tables were replaced.
-std::string ImportaTesto(Dati& d, std::string_view bytes, std::string_view percorso);
-
 }  // namespace quorvin

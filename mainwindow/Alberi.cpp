@@ -305,11 +305,11 @@ void TreeView2_Click(const TreeView& TreeView2, Grid& Griglia, const MenuItem& V
 }
 
 void CopiaTCSTPT::TreeView1_Click() {
-  Esegui([this] { quorvin::TreeView1_Click(TreeView1, Griglia, VisualizzaCanali); });
+  quorvin::TreeView1_Click(TreeView1, Griglia, VisualizzaCanali);
 }
 
 void CopiaTCSTPT::TreeView2_Click() {
-  Esegui([this] { quorvin::TreeView2_Click(TreeView2, Griglia, VisualizzaCanali, VisualizzaTransponder); });
+  quorvin::TreeView2_Click(TreeView2, Griglia, VisualizzaCanali, VisualizzaTransponder);
 }
 
 }  // namespace quorvin

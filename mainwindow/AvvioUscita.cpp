@@ -7,6 +7,7 @@
 namespace quorvin {
 
 void CopiaTCSTPT::Form_Load() {
+  // The load event comes from whoever creates the window, not from a control: its runner is here.
   Esegui([this] {
     dati.NomeFileImport.clear();
     dati.NomeFlashOutput.clear();

@@ -16,58 +16,56 @@ constexpr const char* VistaCanaliNecessaria = "Deve essere visibile la lista can
 
 void CopiaTCSTPT::Toolbar1_ButtonClick(const std::string& key) {
   // One command whatever the key calls: the faces follow once, when it is done. The commands
-  // called catch their own failures.
-  Esegui([&] {
-    if (key == "Open") {
-      ApriFlashInput_Click();
-    } else if (key == "Save") {
-      ApriFlashOutput_Click();
-    } else if (key == "Canali") {
-      VisualizzaCanali_Click();
-    } else if (key == "TRANSPONDERS") {
-      VisualizzaTransponder_Click();
-    } else if (key == "Copy") {
-      CopiaDaBarra();
-    } else if (key == "Paste") {
-      IncollaDaBarra();
-    } else if (key == "Cut") {
-      TagliaDaBarra();
-    } else if (key == "Delete") {
-      EliminaDaBarra();
-    } else if (key == "CanaliXTransponder") {
-      CanaliXTransponder();
-    } else if (key == "Goto") {
-      if (VaiAlCanale.Enabled()) VaiAlCanale_Click();
-    } else if (key == "Find") {
-      CercaCanale_Click();
-    } else if (key == "Print") {
-      StampaGriglia_Click();
-    } else if (key == "Internet") {
-      ScaricaInternet_Click();
-    } else if (key == "Apri SDX") {
-      if (!ApriFlashInput.Checked()) {
-        servizi.MsgBox(MessaggioCaricarePrima);
-      } else if (!VisualizzaCanali.Checked()) {
-        servizi.MsgBox(VistaCanaliNecessaria);
-      } else {
-        SDX_Click();
-      }
-    } else if (key == "Copy SDX") {
-      if (!VisualizzaCanali.Checked()) {
-        servizi.MsgBox(VistaCanaliNecessaria);
-      } else if (GrigliaSDX.RowSel() == 0) {
-        servizi.MsgBox("Nessun canale SDX selezionato");
-      } else if (!GrigliaSDX.Visible()) {
-        servizi.MsgBox("Canali SDX non caricati");
-      } else {
-        CopiaDaSDX(std::min(GrigliaSDX.Row(), GrigliaSDX.RowSel()), std::max(GrigliaSDX.Row(), GrigliaSDX.RowSel()), false);
-      }
-    } else if (key == "Find SDX") {
-      RicercaSDX_Click();
-    } else if (key == "Fine Programma") {
-      ChiudiProgramma();
+  // run through their events, each with its own report.
+  if (key == "Open") {
+    ApriFlashInput.Click();
+  } else if (key == "Save") {
+    ApriFlashOutput.Click();
+  } else if (key == "Canali") {
+    VisualizzaCanali.Click();
+  } else if (key == "TRANSPONDERS") {
+    VisualizzaTransponder.Click();
+  } else if (key == "Copy") {
+    CopiaDaBarra();
+  } else if (key == "Paste") {
+    IncollaDaBarra();
+  } else if (key == "Cut") {
+    TagliaDaBarra();
+  } else if (key == "Delete") {
+    EliminaDaBarra();
+  } else if (key == "CanaliXTransponder") {
+    CanaliXTransponder();
+  } else if (key == "Goto") {
+    if (VaiAlCanale.Enabled()) VaiAlCanale.Click();
+  } else if (key == "Find") {
+    CercaCanale.Click();
+  } else if (key == "Print") {
+    StampaGriglia.Click();
+  } else if (key == "Internet") {
+    ScaricaInternet.Click();
+  } else if (key == "Apri SDX") {
+    if (!ApriFlashInput.Checked()) {
+      servizi.MsgBox(MessaggioCaricarePrima);
+    } else if (!VisualizzaCanali.Checked()) {
+      servizi.MsgBox(VistaCanaliNecessaria);
+    } else {
+      SDX.Click();
     }
-  });
+  } else if (key == "Copy SDX") {
+    if (!VisualizzaCanali.Checked()) {
+      servizi.MsgBox(VistaCanaliNecessaria);
+    } else if (GrigliaSDX.RowSel() == 0) {
+      servizi.MsgBox("Nessun canale SDX selezionato");
+    } else if (!GrigliaSDX.Visible()) {
+      servizi.MsgBox("Canali SDX non caricati");
+    } else {
+      CopiaDaSDX(std::min(GrigliaSDX.Row(), GrigliaSDX.RowSel()), std::max(GrigliaSDX.Row(), GrigliaSDX.RowSel()), false);
+    }
+  } else if (key == "Find SDX") {
+    RicercaSDX.Click();
+  } else if (key == "Fine Programma") {
+    ChiudiProgramma();
+  }
 }
 
 bool CopiaTCSTPT::SelezioneCanali(std::int16_t& Inizio, std::int16_t& Fino) {

@@ -1,6 +1,7 @@
 // File commands of the main window: the options check, opening an image, saving into one,
 // clearing the tables. The formats themselves live in data/.
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ std::string MessaggioEsclusi(int esclusi) {
 
 bool CopiaTCSTPT::ControllaOpzioni() {
   bool ferma = true;
-  Esegui([&] {
+  Intercetta([&] {
     if (QuantiCanali.Scelto() < 0) {
       servizi.MsgBox("Si deve selezionare il numero di canali da visualizzare");
       return;
@@ -110,89 +111,81 @@ bool CopiaTCSTPT::LeggiImmagineScelta(const std::string& titolo, std::string& sc
 void CopiaTCSTPT::ApriFlashInput_Click() {
   // Any failure ends the command without a message. Until an image has been read, ending puts
   // back what the options check changed: a cancel or a refusal changes nothing visible.
-  Esegui([this] {
-    RipristinoOpzioni ripristino(*this);
-    if (ControllaOpzioni()) return;
-    int Accoda = 0;
-    if (ApriFlashInput.Checked()) {
-      if (servizi.MsgBox("Si desidera accodare la nuova Flash a quella gi\xE0 caricata?", Pulsanti::SiNo) ==
-          Risposta::Si) {
-        if (servizi.MsgBox("La flash che si sta accodando \xE8 dello stesso dipo di quella gi\xE0 caricata?",
-                           Pulsanti::SiNo) != Risposta::Si)
-          return;
-        Accoda = UltimoCanale(dati) + 1;
-      }
+  RipristinoOpzioni ripristino(*this);
+  if (ControllaOpzioni()) return;
+  int Accoda = 0;
+  if (ApriFlashInput.Checked()) {
+    if (servizi.MsgBox("Si desidera accodare la nuova Flash a quella gi\xE0 caricata?", Pulsanti::SiNo) ==
+        Risposta::Si) {
+      if (servizi.MsgBox("La flash che si sta accodando \xE8 dello stesso dipo di quella gi\xE0 caricata?",
+                         Pulsanti::SiNo) != Risposta::Si)
+        return;
+      Accoda = UltimoCanale(dati) + 1;
     }
+  }
 
-    // The whole image is read before anything changes: a failed read leaves everything as it was.
-    std::string scelto, immagine;
-    if (!LeggiImmagineScelta("Selezionare la flash di input", scelto, immagine, [&] { ripristino.Ripristina(); }))
-      return;
-    ripristino.Tieni();
+  // The whole image is read before anything changes: a failed read leaves everything as it was.
+  std::string scelto, immagine;
+  if (!LeggiImmagineScelta("Selezionare la flash di input", scelto, immagine, [&] { ripristino.Ripristina(); }))
+    return;
+  ripristino.Tieni();
 
-    dati.NomeFlashInput = scelto;
-    SalvaPosizione(dati, 0, scelto);
-    Finestra.SetCaption(std::string(TitoloProgramma) + " (" + NomeFileVisibile(Trim(dati.NomeFlashInput)) + ")");
-    ApriFlashOutput.SetEnabled(true);
-    Salva.SetEnabled(true);
-    ConvertiSR.SetEnabled(true);
-    ApriFlashInput.SetChecked(true);
-    VisualizzaCanali.SetChecked(false);
-    VisualizzaTransponder.SetChecked(false);
-    const EsitoCaricaFlash esito = CaricaFlash(dati, immagine, Accoda);
-    MostraMessaggi(esito.Messaggi);
-    VisualizzaCanali_Click();
-    AbilitaMenu();
-    NascondiPannelloSDX();
-  });
+  dati.NomeFlashInput = scelto;
+  SalvaPosizione(dati, 0, scelto);
+  Finestra.SetCaption(std::string(TitoloProgramma) + " (" + NomeFileVisibile(Trim(dati.NomeFlashInput)) + ")");
+  ApriFlashOutput.SetEnabled(true);
+  Salva.SetEnabled(true);
+  ConvertiSR.SetEnabled(true);
+  ApriFlashInput.SetChecked(true);
+  VisualizzaCanali.SetChecked(false);
+  VisualizzaTransponder.SetChecked(false);
+  const EsitoCaricaFlash esito = CaricaFlash(dati, immagine, Accoda);
+  MostraMessaggi(esito.Messaggi);
+  VisualizzaCanali.Click();
+  AbilitaMenu();
+  NascondiPannelloSDX();
 }
 
 void CopiaTCSTPT::ApriFlashOutput_Click() {
-  auto errore = [this](const std::string& descrizione) { servizi.MsgBox("ApriFashOutput - " + descrizione); };
-  Esegui([&] {
-    if (!ApriFlashInput.Checked()) {
-      servizi.MsgBox(MessaggioCaricarePrima);
-      return;
-    }
-    RichiestaFile richiesta;
-    richiesta.Titolo = "Selezionare la flash di output";
-    richiesta.Filtro = FiltroFlash;
-    richiesta.Cartella = LeggiPosizione(dati, 2);
-    const std::string scelto = servizi.ScegliFile(richiesta);
-    dati.NomeFlashOutput = scelto;
-    if (scelto.empty()) {
-      errore("Nessun file selezionato");
-      return;
-    }
-    std::string causa;
-    const std::int64_t lunghezza = DimensioneFile(scelto, &causa);
-    if (lunghezza < 0) {
-      errore(causa + " " + scelto);
-      return;
-    }
-    if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
-      servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Output");
-      return;
-    }
-    NomeOutput.SetCaption("Flash di output : " + NomeFileVisibile(EstraiNomeFile(scelto)));
-    SalvaPosizione(dati, 2, scelto);
-    ApriFlashOutput.SetChecked(true);
+  if (!ApriFlashInput.Checked()) {
+    servizi.MsgBox(MessaggioCaricarePrima);
+    return;
+  }
+  RichiestaFile richiesta;
+  richiesta.Titolo = "Selezionare la flash di output";
+  richiesta.Filtro = FiltroFlash;
+  richiesta.Cartella = LeggiPosizione(dati, 2);
+  const std::string scelto = servizi.ScegliFile(richiesta);
+  dati.NomeFlashOutput = scelto;
+  if (scelto.empty()) {
+    throw std::runtime_error("Nessun file selezionato");
+  }
+  std::string causa;
+  const std::int64_t lunghezza = DimensioneFile(scelto, &causa);
+  if (lunghezza < 0) {
+    throw std::runtime_error(causa + " " + scelto);
+  }
+  if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
+    servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Output");
+    return;
+  }
+  NomeOutput.SetCaption("Flash di output : " + NomeFileVisibile(EstraiNomeFile(scelto)));
+  SalvaPosizione(dati, 2, scelto);
+  ApriFlashOutput.SetChecked(true);
 
-    const EsitoScriviFlash esito = ScriviFlashSuFile(dati, scelto);
-    MostraMessaggi(esito.Messaggi);
-    if (!esito.Scritta) {
-      errore(esito.Errore);
-      return;
-    }
-    if (esito.TranspondersEsclusi > 0) servizi.MsgBox(MessaggioEsclusi(esito.TranspondersEsclusi));
-    RiempiRiepilogo();
-    if (dati.SezioniTCS == 0) {
-      // The channels are in no image yet: the list stays loaded, so it can still be saved.
-      Frame2.SetVisible(true);
-      return;
-    }
-    TornaAllInizio();
-  }, errore);
+  const EsitoScriviFlash esito = ScriviFlashSuFile(dati, scelto);
+  MostraMessaggi(esito.Messaggi);
+  if (!esito.Scritta) {
+    throw std::runtime_error(esito.Errore);
+  }
+  if (esito.TranspondersEsclusi > 0) servizi.MsgBox(MessaggioEsclusi(esito.TranspondersEsclusi));
+  RiempiRiepilogo();
+  if (dati.SezioniTCS == 0) {
+    // The channels are in no image yet: the list stays loaded, so it can still be saved.
+    Frame2.SetVisible(true);
+    return;
+  }
+  TornaAllInizio();
 }
 
 void CopiaTCSTPT::TornaAllInizio() {
@@ -228,55 +221,48 @@ void CopiaTCSTPT::TornaAllInizio() {
 }
 
 void CopiaTCSTPT::Salva_Click() {
-  auto errore = [this](const std::string& descrizione) { servizi.MsgBox("Salva - " + descrizione); };
-  Esegui([&] {
-    if (!ApriFlashInput.Checked()) {
-      servizi.MsgBox(MessaggioCaricarePrima);
-      return;
-    }
-    dati.NomeFlashOutput = dati.NomeFlashInput;
-    Salva.SetChecked(true);
-    if (dati.NomeFlashOutput.empty()) {
-      errore("Nessuna flash di input da aggiornare");
-      return;
-    }
-    // Only an existing image of the right size is patched, and a failure leaves it whole.
-    const EsitoScriviFlash esito = ScriviFlashSuFile(dati, dati.NomeFlashOutput);
-    MostraMessaggi(esito.Messaggi);
-    if (!esito.Scritta) {
-      errore(esito.Errore);
-      return;
-    }
-    if (esito.TranspondersEsclusi > 0) servizi.MsgBox(MessaggioEsclusi(esito.TranspondersEsclusi));
-    if (dati.SezioniTCS == 0) errore(std::string(MessaggioNessunaTCS) + " (" + dati.NomeFlashOutput + ")");
-  }, errore);
+  if (!ApriFlashInput.Checked()) {
+    servizi.MsgBox(MessaggioCaricarePrima);
+    return;
+  }
+  dati.NomeFlashOutput = dati.NomeFlashInput;
+  Salva.SetChecked(true);
+  if (dati.NomeFlashOutput.empty()) {
+    throw std::runtime_error("Nessuna flash di input da aggiornare");
+  }
+  // Only an existing image of the right size is patched, and a failure leaves it whole.
+  const EsitoScriviFlash esito = ScriviFlashSuFile(dati, dati.NomeFlashOutput);
+  MostraMessaggi(esito.Messaggi);
+  if (!esito.Scritta) {
+    throw std::runtime_error(esito.Errore);
+  }
+  if (esito.TranspondersEsclusi > 0) servizi.MsgBox(MessaggioEsclusi(esito.TranspondersEsclusi));
+  if (dati.SezioniTCS == 0) throw std::runtime_error(std::string(MessaggioNessunaTCS) + " (" + dati.NomeFlashOutput + ")");
 }
 
 void CopiaTCSTPT::Azzera_Click() { AzzeraTabelle(); }
 
 void CopiaTCSTPT::AzzeraTabelle() {
-  Esegui([this] {
-    if (!ApriFlashInput.Checked()) {
-      servizi.MsgBox("Si deve selezionare prima le FLASH di Input");
-      return;
-    }
-    const int n = UltimoCanale(dati);
-    for (int c = 1; c <= n; ++c) dati.Canali[static_cast<std::size_t>(c)].Svuota();
-    for (int t = 1; t <= SlotTransponder; ++t) dati.Transponder[static_cast<std::size_t>(t)].Record.Svuota();
-    // In the transponder view the grid must go on showing transponders: edits, prints and
-    // sorts read the layout from the view marks, so channel rows under those marks would be
-    // stored as transponders. The trees are rebuilt either way.
-    const bool transponder = VisualizzaTransponder.Checked();
-    const bool albero1 = TreeView1.Visible(), albero2 = TreeView2.Visible(), cerca = CercaCanale.Enabled();
-    VisualizzaCan();
-    if (transponder) {
-      VisualizzaTran();
-      TreeView1.SetVisible(albero1);
-      TreeView2.SetVisible(albero2);
-      CercaCanale.SetEnabled(cerca);
-    }
-    servizi.MsgBox("Sono stati azzerati " + ConBlank(n) + " Canali");
-  });
+  if (!ApriFlashInput.Checked()) {
+    servizi.MsgBox("Si deve selezionare prima le FLASH di Input");
+    return;
+  }
+  const int n = UltimoCanale(dati);
+  for (int c = 1; c <= n; ++c) dati.Canali[static_cast<std::size_t>(c)].Svuota();
+  for (int t = 1; t <= SlotTransponder; ++t) dati.Transponder[static_cast<std::size_t>(t)].Record.Svuota();
+  // In the transponder view the grid must go on showing transponders: edits, prints and
+  // sorts read the layout from the view marks, so channel rows under those marks would be
+  // stored as transponders. The trees are rebuilt either way.
+  const bool transponder = VisualizzaTransponder.Checked();
+  const bool albero1 = TreeView1.Visible(), albero2 = TreeView2.Visible(), cerca = CercaCanale.Enabled();
+  VisualizzaCan();
+  if (transponder) {
+    VisualizzaTran();
+    TreeView1.SetVisible(albero1);
+    TreeView2.SetVisible(albero2);
+    CercaCanale.SetEnabled(cerca);
+  }
+  servizi.MsgBox("Sono stati azzerati " + ConBlank(n) + " Canali");
 }
 
 }  // namespace quorvin

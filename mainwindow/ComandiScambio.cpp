@@ -74,105 +74,97 @@ bool SostituisciDaFile(CopiaTCSTPT& w, const char* titolo, const char* filtro, b
 void CopiaTCSTPT::FormatoTesto_Click() { EsportaTesto(); }
 
 void CopiaTCSTPT::EsportaTesto() {
-  Esegui([this] {
-    RichiestaFile richiesta;
-    richiesta.Titolo = "Selezionare il file di output";
-    richiesta.Filtro = FiltroTestoEsporta;
-    const std::string scelto = servizi.ScegliFile(richiesta);
-    if (scelto.empty()) return;
-    const std::string preferiti = ScriviPreferitiTesto(dati);
-    const std::string testo = ScriviCanaliTesto(dati) + ScriviTransponderTesto(dati) + preferiti;
-    ScriviEsportazione(*this, scelto, testo);
-    // Writing the favourites read every item of the window's lists, leaving the last one selected.
-    if (!preferiti.empty()) {
-      for (std::size_t k = 0; k < 8; ++k) {
-        const auto n = dati.Preferiti.List1[k].size();
-        if (n > 0) dati.Preferiti.ListIndex[k] = static_cast<int>(n) - 1;
-      }
+  RichiestaFile richiesta;
+  richiesta.Titolo = "Selezionare il file di output";
+  richiesta.Filtro = FiltroTestoEsporta;
+  const std::string scelto = servizi.ScegliFile(richiesta);
+  if (scelto.empty()) return;
+  const std::string preferiti = ScriviPreferitiTesto(dati);
+  const std::string testo = ScriviCanaliTesto(dati) + ScriviTransponderTesto(dati) + preferiti;
+  ScriviEsportazione(*this, scelto, testo);
+  // Writing the favourites read every item of the window's lists, leaving the last one selected.
+  if (!preferiti.empty()) {
+    for (std::size_t k = 0; k < 8; ++k) {
+      const auto n = dati.Preferiti.List1[k].size();
+      if (n > 0) dati.Preferiti.ListIndex[k] = static_cast<int>(n) - 1;
     }
-  });
+  }
 }
 
 void CopiaTCSTPT::DaEsportatoTesto_Click() {
-  Esegui([this] {
-    const bool importato =
-        SostituisciDaFile(*this, "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS", FiltroTestoImporta, true, MassimoTesto,
-                [this](std::string_view bytes, const std::string& scelto) { return LeggiTesto(bytes, dati, scelto); });
-    if (!importato) return;
-    AbilitaMenu();
-    VisualizzaPreferiti.SetEnabled(true);
-    ApriFlashInput.SetChecked(true);
-    // VisualizzaCan has already rebuilt the trees from these same tables.
-  });
+  const bool importato =
+      SostituisciDaFile(*this, "Selezionare il file di testo contenente i CANALI e i TRANSPONDERS", FiltroTestoImporta, true, MassimoTesto,
+              [this](std::string_view bytes, const std::string& scelto) { return LeggiTesto(bytes, dati, scelto); });
+  if (!importato) return;
+  AbilitaMenu();
+  VisualizzaPreferiti.SetEnabled(true);
+  ApriFlashInput.SetChecked(true);
+  // VisualizzaCan has already rebuilt the trees from these same tables.
 }
 
 void CopiaTCSTPT::FormatoFLASH_Click() {
-  Esegui([this] {
-    // The export writes the image that "Apri Flash Input" loads now; without one it ends.
-    const std::string precedente = dati.NomeFlashInput;
-    dati.NomeFlashInput.clear();
-    ApriFlashInput_Click();
-    if (dati.NomeFlashInput.empty()) {
-      dati.NomeFlashInput = precedente;
-      return;
-    }
-    static constexpr std::int16_t canali[] = {999, 2000, 3996};
-    const int scelta = QuantiCanali.Scelto();
-    if (scelta < 0) {
-      servizi.MsgBox("Si deve selezionare il numero di canali da esportare");
-      return;
-    }
-    dati.NumCanali = canali[scelta];
-    RichiestaFile richiesta;
-    richiesta.Titolo = "Selezionare il file di output";
-    richiesta.Filtro = FiltroFls;
-    const std::string scelto = servizi.ScegliFile(richiesta);
-    if (scelto.empty()) return;
-    // The image is read again as it is now: a failure says so, and nothing is written.
-    std::string immagine, errore;
-    if (!LeggiFile(dati.NomeFlashInput, immagine, &errore, nullptr, static_cast<std::int64_t>(DimensioneImmagine))) {
-      servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + errore);
-      return;
-    }
-    if (immagine.size() != DimensioneImmagine) {
-      servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + MessaggioDimensioneErrata + " " +
-                     std::to_string(immagine.size()));
-      return;
-    }
-    const EsitoCaricaFlash caricata = CaricaFlash(dati, immagine, 0);
-    MostraMessaggi(caricata.Messaggi);
-    // The fresh load replaced what the open drew (an appended list, other counts): the view
-    // shows the tables as they are now.
-    if (VisualizzaTransponder.Checked())
-      VisualizzaTran();
-    else if (VisualizzaCanali.Checked())
-      VisualizzaCan();
-    // Replaced whole: an older, longer file leaves nothing behind.
-    ScriviEsportazione(*this, scelto, EsportaFls(dati));
-  });
+  // The export writes the image that "Apri Flash Input" loads now; without one it ends.
+  const std::string precedente = dati.NomeFlashInput;
+  dati.NomeFlashInput.clear();
+  ApriFlashInput.Click();
+  if (dati.NomeFlashInput.empty()) {
+    dati.NomeFlashInput = precedente;
+    return;
+  }
+  static constexpr std::int16_t canali[] = {999, 2000, 3996};
+  const int scelta = QuantiCanali.Scelto();
+  if (scelta < 0) {
+    servizi.MsgBox("Si deve selezionare il numero di canali da esportare");
+    return;
+  }
+  dati.NumCanali = canali[scelta];
+  RichiestaFile richiesta;
+  richiesta.Titolo = "Selezionare il file di output";
+  richiesta.Filtro = FiltroFls;
+  const std::string scelto = servizi.ScegliFile(richiesta);
+  if (scelto.empty()) return;
+  // The image is read again as it is now: a failure says so, and nothing is written.
+  std::string immagine, errore;
+  if (!LeggiFile(dati.NomeFlashInput, immagine, &errore, nullptr, static_cast<std::int64_t>(DimensioneImmagine))) {
+    servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + errore);
+    return;
+  }
+  if (immagine.size() != DimensioneImmagine) {
+    servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + MessaggioDimensioneErrata + " " +
+                   std::to_string(immagine.size()));
+    return;
+  }
+  const EsitoCaricaFlash caricata = CaricaFlash(dati, immagine, 0);
+  MostraMessaggi(caricata.Messaggi);
+  // The fresh load replaced what the open drew (an appended list, other counts): the view
+  // shows the tables as they are now.
+  if (VisualizzaTransponder.Checked())
+    VisualizzaTran();
+  else if (VisualizzaCanali.Checked())
+    VisualizzaCan();
+  // Replaced whole: an older, longer file leaves nothing behind.
+  ScriviEsportazione(*this, scelto, EsportaFls(dati));
 }
 
 void CopiaTCSTPT::DaEsportato_Click() {
-  Esegui([this] {
-    const bool importato = SostituisciDaFile(*this, "Selezionare il file di da importare", FiltroFls, false,
-                                   static_cast<std::int64_t>(DimensioneMassimaFls), [](std::string_view bytes, const std::string&) { return LeggiFls(bytes); });
-    if (!importato) return;
-    ApriFlashInput.SetEnabled(false);
-    // The imported list can be saved like a loaded one.
-    ApriFlashInput.SetChecked(true);
-    ApriFlashOutput.SetEnabled(true);
-    ConvertiSR.SetEnabled(true);
-    VisualizzaTransponder.SetEnabled(true);
-    VisualizzaPreferiti.SetEnabled(true);
-    Azzera.SetEnabled(true);
-    SDX.SetEnabled(true);
-    VisualizzaCanali.SetEnabled(true);
-    VisualizzaCanali.SetChecked(true);
-    DaEsportato.SetChecked(true);
-    VediSDX.SetEnabled(false);
-    Text1.SetText("Canali");
-    Text1.SetVisible(true);
-  });
+  const bool importato = SostituisciDaFile(*this, "Selezionare il file di da importare", FiltroFls, false,
+                                 static_cast<std::int64_t>(DimensioneMassimaFls), [](std::string_view bytes, const std::string&) { return LeggiFls(bytes); });
+  if (!importato) return;
+  ApriFlashInput.SetEnabled(false);
+  // The imported list can be saved like a loaded one.
+  ApriFlashInput.SetChecked(true);
+  ApriFlashOutput.SetEnabled(true);
+  ConvertiSR.SetEnabled(true);
+  VisualizzaTransponder.SetEnabled(true);
+  VisualizzaPreferiti.SetEnabled(true);
+  Azzera.SetEnabled(true);
+  SDX.SetEnabled(true);
+  VisualizzaCanali.SetEnabled(true);
+  VisualizzaCanali.SetChecked(true);
+  DaEsportato.SetChecked(true);
+  VediSDX.SetEnabled(false);
+  Text1.SetText("Canali");
+  Text1.SetVisible(true);
 }
 
 }  // namespace quorvin

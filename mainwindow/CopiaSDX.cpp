@@ -125,7 +125,7 @@ void CopiaTCSTPT::ConvertiRigheSDX(const std::vector<std::pair<int, int>>& righe
 }
 
 void CopiaTCSTPT::CopiaDaSDX(int Inizio, int Fino, bool Svuota) {  // Fine and Azzera are menu items
-  Esegui(
+  Intercetta(
       [&] {
         if (RifiutaSenzaVistaCanali()) return;
         const int inizio = std::max(Inizio, 1);
@@ -190,40 +190,34 @@ void CopiaTCSTPT::CopiaDaSDX(int Inizio, int Fino, bool Svuota) {  // Fine and A
 }
 
 void CopiaTCSTPT::ImportaTuttoSDX_Click() {
-  Esegui([this] {
-    if (!VisualizzaCanali.Checked()) {
-      servizi.MsgBox(VistaCanaliPerImporta);
-      return;
-    }
-    // The trees follow once, when the command is done.
-    CopiaDaSDX(1, GrigliaSDX.Rows() - 1, true);
-  });
+  if (!VisualizzaCanali.Checked()) {
+    servizi.MsgBox(VistaCanaliPerImporta);
+    return;
+  }
+  // The trees follow once, when the command is done.
+  CopiaDaSDX(1, GrigliaSDX.Rows() - 1, true);
 }
 
 void CopiaTCSTPT::GrigliaSDX_MouseDown(int Button, int /*Shift*/) {
-  Esegui(
-      [&] {
-        const int riga = GrigliaSDX.MouseRow();
-        const int col = GrigliaSDX.MouseCol();
-        if (Button == PulsanteDestro && riga > 0) return;
-        if (Button == PulsanteSinistro && col == 0 && riga > 0) {
-          GrigliaSDX.SetRowSel(riga);
-          GrigliaSDX.SetColSel(GrigliaSDX.Cols() - 1);
-          return;
-        }
-        if (riga == 0) {
-          GrigliaSDX.SetCol(col);
-          if (Button != PulsanteSinistro && Button != PulsanteDestro) return;
-          const bool testo = col == 2 || col == 9 || col == 10 || col == 13;
-          const bool crescente = Button == PulsanteSinistro;
-          GrigliaSDX.Sort(testo ? (crescente ? Ordinamento::TestoCrescente : Ordinamento::TestoDecrescente)
-                                : (crescente ? Ordinamento::NumericoCrescente : Ordinamento::NumericoDecrescente));
-          return;
-        }
-        GrigliaSDX.SetRow(riga);
-        InserisciDaSDX(riga);
-      },
-      [this](const std::string& e) { servizi.MsgBox("GrigliaSDX.MouseDown " + e); });
+  const int riga = GrigliaSDX.MouseRow();
+  const int col = GrigliaSDX.MouseCol();
+  if (Button == PulsanteDestro && riga > 0) return;
+  if (Button == PulsanteSinistro && col == 0 && riga > 0) {
+    GrigliaSDX.SetRowSel(riga);
+    GrigliaSDX.SetColSel(GrigliaSDX.Cols() - 1);
+    return;
+  }
+  if (riga == 0) {
+    GrigliaSDX.SetCol(col);
+    if (Button != PulsanteSinistro && Button != PulsanteDestro) return;
+    const bool testo = col == 2 || col == 9 || col == 10 || col == 13;
+    const bool crescente = Button == PulsanteSinistro;
+    GrigliaSDX.Sort(testo ? (crescente ? Ordinamento::TestoCrescente : Ordinamento::TestoDecrescente)
+                          : (crescente ? Ordinamento::NumericoCrescente : Ordinamento::NumericoDecrescente));
+    return;
+  }
+  GrigliaSDX.SetRow(riga);
+  InserisciDaSDX(riga);
 }
 
 void CopiaTCSTPT::InserisciDaSDX(int riga) {
@@ -274,32 +268,28 @@ void CopiaTCSTPT::InserisciDaSDX(int riga) {
 }
 
 void CopiaTCSTPT::RicercaSDX_Click() {
-  Esegui(
-      [this] {
-        const std::string cercato = Maiuscolo(servizi.InputBox("Inserire il canale da ricercare"));
-        if (cercato.empty()) return;
-        int ultimo = 0;
-        for (;;) {
-          int trovata = 0;
-          for (int r = ultimo + 1; r < GrigliaSDX.Rows(); ++r) {
-            if (Maiuscolo(GrigliaSDX.TextMatrix(r, 1)).find(cercato) != std::string::npos) {
-              trovata = r;
-              break;
-            }
-          }
-          if (trovata == 0) {
-            servizi.MsgBox("Canale non trovato");
-            return;
-          }
-          Dipingi(GrigliaSDX, trovata, trovata, 1, GrigliaSDX.Cols() - 1, Arancio);
-          GrigliaSDX.SetRowSel(trovata);
-          GrigliaSDX.SetColSel(1);
-          GrigliaSDX.SetTopRow(trovata);
-          if (servizi.MsgBox("Ricerco il successivo?", Pulsanti::SiNo) != Risposta::Si) return;
-          ultimo = trovata;
-        }
-      },
-      [this](const std::string& e) { servizi.MsgBox("RicercaSDX " + e); });
+  const std::string cercato = Maiuscolo(servizi.InputBox("Inserire il canale da ricercare"));
+  if (cercato.empty()) return;
+  int ultimo = 0;
+  for (;;) {
+    int trovata = 0;
+    for (int r = ultimo + 1; r < GrigliaSDX.Rows(); ++r) {
+      if (Maiuscolo(GrigliaSDX.TextMatrix(r, 1)).find(cercato) != std::string::npos) {
+        trovata = r;
+        break;
+      }
+    }
+    if (trovata == 0) {
+      servizi.MsgBox("Canale non trovato");
+      return;
+    }
+    Dipingi(GrigliaSDX, trovata, trovata, 1, GrigliaSDX.Cols() - 1, Arancio);
+    GrigliaSDX.SetRowSel(trovata);
+    GrigliaSDX.SetColSel(1);
+    GrigliaSDX.SetTopRow(trovata);
+    if (servizi.MsgBox("Ricerco il successivo?", Pulsanti::SiNo) != Risposta::Si) return;
+    ultimo = trovata;
+  }
 }
 
 }  // namespace quorvin

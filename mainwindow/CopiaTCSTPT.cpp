@@ -127,10 +127,6 @@ void CopiaTCSTPT::ImpostaControlli() {
   Dentro(Combo2, 840, 1080, 1695, 315);
   OpzioniInColonna(Option3, 240, 300, 2175);
   for (int i = 0; CheckBoxes* c : {&Check8, &Check7, &Check6, &Check5}) Dentro((*c)[0], 240, 2040 + 330 * i++, 5535, 285);
-  Option2.Click = [this](int) { Option2_Click(); };
-  CaricaAggiuntiva.Click = [this] { CaricaAggiuntiva_Click(); };
-  Hundy.Click = [this] { Hundy_Click(); };
-  Digiquest.Click = [this] { Digiquest_Click(); };
   // Wide enough for its longest texts, the service-channel option and label.
   Dentro(RiorganizzaLista, 1440, 1440, 6255, 3015);
   Dentro(Continua, 1560, 2460, 1215, 375);
@@ -253,71 +249,82 @@ void CopiaTCSTPT::CostruisciToolbar() {
 }
 
 void CopiaTCSTPT::CollegaEventi() {
-  ApriFlashInput.Click = [this] { ApriFlashInput_Click(); };
-  Salva.Click = [this] { Salva_Click(); };
-  ApriFlashOutput.Click = [this] { ApriFlashOutput_Click(); };
-  Fine.Click = [this] { Fine_Click(); };
-  Azzera.Click = [this] { Azzera_Click(); };
-  Griglia.MouseDown = [this](int pulsante, int shift) { Griglia_MouseDown(pulsante, shift); };
-  Griglia.LeaveCell = [this] { Griglia_LeaveCell(); };
-  Griglia.Scroll = [this] { Griglia_Scroll(); };
-  Text4.KeyPress = [this](int& k) { Text4_KeyPress(k); };
-  Text4.KeyDown = [this](int& k, int shift) { Text4_KeyDown(k, shift); };
-  Combo1.KeyPress = [this](int& k) { Combo1_KeyPress(k); };
-  Combo1.KeyDown = [this](int& k, int shift) { Combo1_KeyDown(k, shift); };
-  VisualizzaCanali.Click = [this] { VisualizzaCanali_Click(); };
-  VisualizzaTransponder.Click = [this] { VisualizzaTransponder_Click(); };
-  VisualizzaPreferiti.Click = [this] { VisualizzaPreferiti_Click(); };
-  VisualizzaBouquet.Click = [this] { VisualizzaBouquet_Click(); };
-  VediSDX.Click = [this] { VediSDX_Click(); };
-  About.Click = [this] { About_Click(); };
-  CercaCanale.Click = [this] { CercaCanale_Click(); };
-  VaiAlCanale.Click = [this] { VaiAlCanale_Click(); };
-  FormatoTesto.Click = [this] { FormatoTesto_Click(); };
-  DaEsportatoTesto.Click = [this] { DaEsportatoTesto_Click(); };
-  FormatoFLASH.Click = [this] { FormatoFLASH_Click(); };
-  DaEsportato.Click = [this] { DaEsportato_Click(); };
-  TreeView1.Click = [this] { TreeView1_Click(); };
-  TreeView2.Click = [this] { TreeView2_Click(); };
+  // Every event runs its handler through Esegue: the failure report and the faces' catch-up
+  // are the runner's, never the handler's to remember.
+  ApriFlashInput.Click = Esegue([this] { ApriFlashInput_Click(); });
+  Salva.Click = Esegue([this] { Salva_Click(); }, Riferisci("Salva - "));
+  ApriFlashOutput.Click = Esegue([this] { ApriFlashOutput_Click(); }, Riferisci("ApriFashOutput - "));
+  Fine.Click = Esegue([this] { Fine_Click(); });
+  Azzera.Click = Esegue([this] { Azzera_Click(); });
+  CaricaAggiuntiva.Click = Esegue([this] { CaricaAggiuntiva_Click(); });
+  Option2.Click = Esegue([this](int) { Option2_Click(); });
+  Hundy.Click = Esegue([this] { Hundy_Click(); });
+  Digiquest.Click = Esegue([this] { Digiquest_Click(); });
+  Griglia.MouseDown = Esegue([this](int pulsante, int shift) { Griglia_MouseDown(pulsante, shift); },
+                             Riferisci("Griglia.MouseDown "));
+  Griglia.LeaveCell = Esegue([this] { Griglia_LeaveCell(); });
+  Griglia.Scroll = Esegue([this] { Griglia_Scroll(); });
+  Text4.KeyPress = Esegue([this](int& k) { Text4_KeyPress(k); });
+  Text4.KeyDown = Esegue([this](int& k, int shift) { Text4_KeyDown(k, shift); });
+  Combo1.KeyPress = Esegue([this](int& k) { Combo1_KeyPress(k); });
+  Combo1.KeyDown = Esegue([this](int& k, int shift) { Combo1_KeyDown(k, shift); });
+  VisualizzaCanali.Click = Esegue([this] { VisualizzaCanali_Click(); });
+  VisualizzaTransponder.Click = Esegue([this] { VisualizzaTransponder_Click(); });
+  VisualizzaPreferiti.Click = Esegue([this] { VisualizzaPreferiti_Click(); });
+  VisualizzaBouquet.Click = Esegue([this] { VisualizzaBouquet_Click(); });
+  VediSDX.Click = Esegue([this] { VediSDX_Click(); });
+  About.Click = Esegue([this] { About_Click(); });
+  CercaCanale.Click = Esegue([this] { CercaCanale_Click(); });
+  VaiAlCanale.Click = Esegue([this] { VaiAlCanale_Click(); });
+  FormatoTesto.Click = Esegue([this] { FormatoTesto_Click(); });
+  DaEsportatoTesto.Click = Esegue([this] { DaEsportatoTesto_Click(); });
+  FormatoFLASH.Click = Esegue([this] { FormatoFLASH_Click(); });
+  DaEsportato.Click = Esegue([this] { DaEsportato_Click(); });
+  TreeView1.Click = Esegue([this] { TreeView1_Click(); });
+  TreeView2.Click = Esegue([this] { TreeView2_Click(); });
 
   // Every key of the toolbar goes through this one dispatch.
-  Toolbar1.ButtonClick = [this](const std::string& key) { Toolbar1_ButtonClick(key); };
-  Griglia.KeyDown = [this](int& keyCode, int shift) { Griglia_KeyDown(keyCode, shift); };
+  Toolbar1.ButtonClick = Esegue([this](const std::string& key) { Toolbar1_ButtonClick(key); });
+  Griglia.KeyDown = Esegue([this](int& keyCode, int shift) { Griglia_KeyDown(keyCode, shift); });
 
-  Command5.Click = [this] { Command5_Click(); };
-  Option4.Click = [this](int) { Frame5.SetEnabled(Option4[1].Value()); };
-  StampaGriglia.Click = [this] { StampaGriglia_Click(); };
-  StampaSDX.Click = [this] { StampaSDX_Click(); };
-  Command6.Click = [this] { Command6_Click(); };
-  Scarica.Click = [this] { Scarica_Click(); };
-  Annulla3.Click = [this] { Annulla3_Click(); };
-  Command3.Click = [this] { Command3_Click(); };
-  Command4.Click = [this] { Command4_Click(); };
-  Continua.Click = [this] { Continua_Click(); };
-  Annulla2.Click = [this] { Annulla2_Click(); };
-  Command7.Click = [this] { Command7_Click(); };
+  Command5.Click = Esegue([this] { Command5_Click(); });
+  Option4.Click = Esegue([this](int) { Frame5.SetEnabled(Option4[1].Value()); });
+  StampaGriglia.Click = Esegue([this] { StampaGriglia_Click(); });
+  StampaSDX.Click = Esegue([this] { StampaSDX_Click(); });
+  Command6.Click = Esegue([this] { Command6_Click(); });
+  Scarica.Click = Esegue([this] { Scarica_Click(); });
+  Annulla3.Click = Esegue([this] { Annulla3_Click(); });
+  Command3.Click = Esegue([this] { Command3_Click(); });
+  Command4.Click = Esegue([this] { Command4_Click(); });
+  Continua.Click = Esegue([this] { Continua_Click(); });
+  Annulla2.Click = Esegue([this] { Annulla2_Click(); });
+  Command7.Click = Esegue([this] { Command7_Click(); });
 
-  Circa.Click = [this] { Circa_Click(); };
-  Label6.Click = [this] { Label6_Click(); };
-  Picture1.Click = [this] { Picture1_Click(); };
-  Frame2.DblClick = [this] { Frame2_DblClick(); };
-  NomeOutput.Click = [this] { NomeOutput_Click(); };
+  Circa.Click = Esegue([this] { Circa_Click(); });
+  Label6.Click = Esegue([this] { Label6_Click(); });
+  Picture1.Click = Esegue([this] { Picture1_Click(); });
+  Frame2.DblClick = Esegue([this] { Frame2_DblClick(); });
+  NomeOutput.Click = Esegue([this] { NomeOutput_Click(); });
   CollegaUtilita();
 
   // SatcoDX import and the staging grid.
-  SDX.Click = [this] { SDX_Click(); };
+  SDX.Click = Esegue([this] { SDX_Click(); }, Riferisci("SDX "));
   VisualizzaSDXScaricato = [this](const std::string& file, const std::string&) {
     NomeFileDialogo = file;
     VisualizzaSDX(0);
   };
-  ImportaTuttoSDX.Click = [this] { ImportaTuttoSDX_Click(); };
-  RicercaSDX.Click = [this] { RicercaSDX_Click(); };
-  GrigliaSDX.MouseDown = [this](int pulsante, int shift) { GrigliaSDX_MouseDown(pulsante, shift); };
+  ImportaTuttoSDX.Click = Esegue([this] { ImportaTuttoSDX_Click(); });
+  RicercaSDX.Click = Esegue([this] { RicercaSDX_Click(); }, Riferisci("RicercaSDX "));
+  GrigliaSDX.MouseDown = Esegue([this](int pulsante, int shift) { GrigliaSDX_MouseDown(pulsante, shift); },
+                                Riferisci("GrigliaSDX.MouseDown "));
   GrigliaSDX.SetShiftEstendeRighe(true);
 }
 
-void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
-                         const std::function<void(const std::string&)>& errore) {
+CopiaTCSTPT::Rapporto CopiaTCSTPT::Riferisci(std::string nome) {
+  return [this, nome = std::move(nome)](const std::string& descrizione) { servizi.MsgBox(nome + descrizione); };
+}
+
+void CopiaTCSTPT::Intercetta(const std::function<void()>& corpo, const Rapporto& errore) {
   if (chiuso_) return;
   // A handler without a report of its own still says that the command failed.
   auto riferisci = [&](const std::string& descrizione) {
@@ -329,11 +336,6 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
     } catch (...) {  // a failing report is not reported again
     }
   };
-  const bool esterno = profondita_ == 0;
-  if (esterno) {
-    blocco_all_inizio_ = dati.BloccoPreferiti;
-    notizie_mostrate_.clear();
-  }
   ++profondita_;
   try {
     corpo();
@@ -344,6 +346,18 @@ void CopiaTCSTPT::Esegui(const std::function<void()>& corpo,
   } catch (...) {
     riferisci("Errore non previsto");
   }
+  --profondita_;
+}
+
+void CopiaTCSTPT::Esegui(const std::function<void()>& corpo, const Rapporto& errore) {
+  if (chiuso_) return;
+  const bool esterno = profondita_ == 0;
+  if (esterno) {
+    blocco_all_inizio_ = dati.BloccoPreferiti;
+    notizie_mostrate_.clear();
+  }
+  ++profondita_;
+  Intercetta(corpo, errore);
   if (esterno && !chiuso_) {
     try {
       MettiInPasso();

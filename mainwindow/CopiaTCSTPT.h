@@ -1,7 +1,8 @@
 #pragma once
 // The main window: every control as a model, the menu tree, and the handlers of start-up and
 // exit, the views, the file commands and the frames used as dialogs. The Qt face mirrors the
-// models and calls the handlers; every public handler catches its own failures.
+// models and fires the controls' events; every event runs its handler inside the runner, which
+// catches its failures.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -473,10 +474,25 @@ class CopiaTCSTPT {
   void CostruisciToolbar();
   void ImpostaControlli();
   void CollegaEventi();
-  // Runs a handler's body: a failure goes to `errore` (nothing when empty) and never further.
-  // Once the outermost handler's body is done, the faces are brought in step (FacceInPasso),
-  // then a close asked for meanwhile ends the program.
-  void Esegui(const std::function<void()>& corpo, const std::function<void(const std::string&)>& errore = {});
+  using Rapporto = std::function<void(const std::string&)>;
+  // The runner of every handler, applied once where the events are wired (Esegue): a failure
+  // goes to `errore` (a generic message when empty) and never further. Once the outermost
+  // handler's body is done, the faces are brought in step (FacceInPasso), then a close asked
+  // for meanwhile ends the program. A handler that runs another runs it through its event, so
+  // the inner one keeps its own report and leaves the catch-up to the outermost.
+  void Esegui(const std::function<void()>& corpo, const Rapporto& errore = {});
+  // The event function of a handler: `gestore` (called with the event's arguments) inside Esegui.
+  template <class F>
+  auto Esegue(F gestore, Rapporto errore = {}) {
+    return [this, gestore = std::move(gestore), errore = std::move(errore)](auto&&... a) {
+      Esegui([&] { gestore(a...); }, errore);
+    };
+  }
+  // A report that shows `nome` followed by the failure's description.
+  Rapporto Riferisci(std::string nome);
+  // The trap of a procedure that catches its own failures: they go to `errore` (a generic
+  // message when empty) and the caller goes on.
+  void Intercetta(const std::function<void()>& corpo, const Rapporto& errore = {});
   // The road at depth 0: the working copy of the favourites, then FacceInPasso.
   void MettiInPasso();
   void PreferitiDalBlocco();

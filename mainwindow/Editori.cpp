@@ -84,62 +84,56 @@ void CopiaTCSTPT::ApriEditoreCella() {
 void CopiaTCSTPT::Text4_KeyPress(int& KeyAscii) {
   if (KeyAscii != Invio) return;
   KeyAscii = 0;
-  Esegui([this] {
-    ScriviCella(Griglia, Trim(Text4.Text()));
-    ChiudiEditoriDaTastiera();
-    if (VisualizzaCanali.Checked()) {
-      ModificaCanale();
-    } else {
-      ModificaTransponder();
-    }
-  });
+  ScriviCella(Griglia, Trim(Text4.Text()));
+  ChiudiEditoriDaTastiera();
+  if (VisualizzaCanali.Checked()) {
+    ModificaCanale();
+  } else {
+    ModificaTransponder();
+  }
 }
 
 void CopiaTCSTPT::Text4_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode != Esc) return;
   KeyCode = 0;
-  Esegui([this] { ChiudiEditoriDaTastiera(); });
+  ChiudiEditoriDaTastiera();
 }
 
 void CopiaTCSTPT::Combo1_KeyPress(int& KeyAscii) {
   if (KeyAscii != Invio) return;
   KeyAscii = 0;
-  Esegui([this] {
-    const bool canali = VisualizzaCanali.Checked();
-    // The column being edited decides, wherever the pointer is now.
-    if (canali && Griglia.Col() == 9) {
-      ScriviCella(Griglia, Combo1.Text().substr(0, 2));
-    } else {
-      ScriviCella(Griglia, Combo1.Text());
-    }
-    ChiudiEditoriDaTastiera();
-    if (canali) {
-      ModificaCanale();
-    } else {
-      ModificaTransponder();
-    }
-  });
+  const bool canali = VisualizzaCanali.Checked();
+  // The column being edited decides, wherever the pointer is now.
+  if (canali && Griglia.Col() == 9) {
+    ScriviCella(Griglia, Combo1.Text().substr(0, 2));
+  } else {
+    ScriviCella(Griglia, Combo1.Text());
+  }
+  ChiudiEditoriDaTastiera();
+  if (canali) {
+    ModificaCanale();
+  } else {
+    ModificaTransponder();
+  }
 }
 
 void CopiaTCSTPT::Combo1_KeyDown(int& KeyCode, int /*Shift*/) {
   if (KeyCode != Esc) return;
   KeyCode = 0;
-  Esegui([this] { ChiudiEditoriDaTastiera(); });
+  ChiudiEditoriDaTastiera();
 }
 
 void CopiaTCSTPT::Griglia_LeaveCell() {
-  Esegui([this] {
-    if (Text4.Visible()) {
-      ScriviCella(Griglia, Text4.Text());
-      Text4.SetText("");
-      Text4.SetVisible(false);
-    }
-    if (Combo1.Visible()) {
-      ScriviCella(Griglia, Combo1.Text());
-      Combo1.SetText("");
-      Combo1.SetVisible(false);
-    }
-  });
+  if (Text4.Visible()) {
+    ScriviCella(Griglia, Text4.Text());
+    Text4.SetText("");
+    Text4.SetVisible(false);
+  }
+  if (Combo1.Visible()) {
+    ScriviCella(Griglia, Combo1.Text());
+    Combo1.SetText("");
+    Combo1.SetVisible(false);
+  }
 }
 
 void CopiaTCSTPT::ChiudiEditoriDaTastiera() {
@@ -149,7 +143,7 @@ void CopiaTCSTPT::ChiudiEditoriDaTastiera() {
 }
 
 void CopiaTCSTPT::Griglia_Scroll() {
-  Esegui([this] { NascondiEditori(); });
+  NascondiEditori();
 }
 
 void CopiaTCSTPT::OffriPopupPreferiti() {

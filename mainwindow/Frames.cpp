@@ -62,16 +62,16 @@ void CopiaTCSTPT::Annulla2_Click() { SceltaFrame = 2; }
 void CopiaTCSTPT::Command7_Click() { FlagUscita = true; }
 
 void CopiaTCSTPT::About_Click() {
-  Esegui([this] { Circa.SetVisible(!Circa.Visible()); });
+  Circa.SetVisible(!Circa.Visible());
 }
 void CopiaTCSTPT::Circa_Click() {
-  Esegui([this] { Circa.SetVisible(false); });
+  Circa.SetVisible(false);
 }
 void CopiaTCSTPT::Label6_Click() { Circa_Click(); }
 void CopiaTCSTPT::Picture1_Click() { Circa_Click(); }
 
 void CopiaTCSTPT::Frame2_DblClick() {
-  Esegui([this] { Frame2.SetVisible(false); });
+  Frame2.SetVisible(false);
 }
 void CopiaTCSTPT::NomeOutput_Click() { Frame2_DblClick(); }
 

@@ -12,24 +12,20 @@ void CopiaTCSTPT::NascondiEditori() {
 }
 
 void CopiaTCSTPT::Griglia_MouseDown(int Button, int /*Shift*/) {
-  Esegui(
-      [&] {
-        if (Text4.Visible()) Text4.SetVisible(false);
-        const int riga = Griglia.MouseRow();
-        const int col = Griglia.MouseCol();
-        if (Button == PulsanteDestro && riga >= 1 && col == 0) {
-          EstendiSelezioneRighe();
-        } else if (Button == PulsanteSinistro && riga >= 1 && col >= 1) {
-          ApriEditoreCella();
-        } else if (Button == PulsanteSinistro && riga >= 1 && col == 0) {
-          SelezionaRigaEAlberi();
-        } else if (Button == PulsanteDestro && riga >= 1 && col >= 1) {
-          OffriPopupPreferiti();
-        } else {
-          OrdinaPerColonna(Button);
-        }
-      },
-      [this](const std::string& e) { servizi.MsgBox("Griglia.MouseDown " + e); });
+  if (Text4.Visible()) Text4.SetVisible(false);
+  const int riga = Griglia.MouseRow();
+  const int col = Griglia.MouseCol();
+  if (Button == PulsanteDestro && riga >= 1 && col == 0) {
+    EstendiSelezioneRighe();
+  } else if (Button == PulsanteSinistro && riga >= 1 && col >= 1) {
+    ApriEditoreCella();
+  } else if (Button == PulsanteSinistro && riga >= 1 && col == 0) {
+    SelezionaRigaEAlberi();
+  } else if (Button == PulsanteDestro && riga >= 1 && col >= 1) {
+    OffriPopupPreferiti();
+  } else {
+    OrdinaPerColonna(Button);
+  }
 }
 
 }  // namespace quorvin

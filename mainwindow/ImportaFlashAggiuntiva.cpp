@@ -25,28 +25,24 @@ bool ChiaveElencata(const ComboBox& c) {
 
 void CopiaTCSTPT::CaricaAggiuntiva_Click() {
   // A failure, a cancelled dialog or a file that cannot be read ends the command without a message.
-  Esegui([this] {
-    if (!VisualizzaCanali.Checked()) {
-      servizi.MsgBox("Per caricare una FLASH aggiuntiva deve essere visibile la griglia dei canali");
-      return;
-    }
-    std::string scelto, immagine;
-    if (!LeggiImmagineScelta("Selezionare la flash aggiuntiva da caricaredi input", scelto, immagine)) return;
-    CaricaAggiuntiva.SetChecked(true);
-    ImportaFlashAggiuntiva(immagine);
-  });
+  if (!VisualizzaCanali.Checked()) {
+    servizi.MsgBox("Per caricare una FLASH aggiuntiva deve essere visibile la griglia dei canali");
+    return;
+  }
+  std::string scelto, immagine;
+  if (!LeggiImmagineScelta("Selezionare la flash aggiuntiva da caricaredi input", scelto, immagine)) return;
+  CaricaAggiuntiva.SetChecked(true);
+  ImportaFlashAggiuntiva(immagine);
 }
 
 void CopiaTCSTPT::Option2_Click() {
-  Esegui([this] {
-    const bool scelto = Option2[1].Value();
-    Label1.SetEnabled(scelto);
-    Combo2.SetEnabled(scelto);
-  });
+  const bool scelto = Option2[1].Value();
+  Label1.SetEnabled(scelto);
+  Combo2.SetEnabled(scelto);
 }
 
 void CopiaTCSTPT::ImportaFlashAggiuntiva(const std::string& immagine) {
-  Esegui([&] {
+  Intercetta([&] {
     Combo2.Clear();
     Combo2.SetText("");
     for (int i = 1; i <= std::min<int>(dati.NumSatelliti, MaxSatelliti); ++i)

@@ -18,48 +18,46 @@ void CopiaTCSTPT::Hundy_Click() { ImportaRicevitore(true); }
 void CopiaTCSTPT::Digiquest_Click() { ImportaRicevitore(false); }
 
 void CopiaTCSTPT::ImportaRicevitore(bool hyundai) {
-  Esegui([this, hyundai] {
-    // Until the file is taken, ending puts back what the options check changed.
-    RipristinoOpzioni ripristino(*this);
-    if (ControllaOpzioni()) return;
-    RichiestaFile richiesta;
-    richiesta.Titolo = hyundai ? "Selezionare il file Hundy di input" : "Selezionare il file Digiquest di input";
-    richiesta.Filtro = "SatcoDX files(*.txt)|*.txt";
-    richiesta.Cartella = LeggiPosizione(dati, 1);
-    const std::string scelto = servizi.ScegliFile(richiesta);
-    if (scelto.empty()) return;
-    std::string testo, errore;
-    if (!LeggiFile(scelto, testo, &errore)) {
-      ripristino.Ripristina();
-      servizi.MsgBox(errore.empty() ? "Impossibile leggere il file " + scelto : errore);
-      return;
-    }
-    EsitoLetturaSDX esito;
-    {
-      ConClessidra clessidra(servizi);
-      esito = hyundai ? LeggiFileHyundai(dati, testo) : LeggiFileDigiquest(dati, testo);
-    }
-    if (!esito.Letto) {
-      ripristino.Ripristina();
-      servizi.MsgBox(esito.Errore);
-      return;
-    }
-    ripristino.Tieni();
-    // The staging pane goes right of the grid.
-    const int sinistra = Griglia.Left() + Griglia.Width() + 50;
-    GrigliaSDX.SetLeft(sinistra);
-    GrigliaSDX.SetWidth(std::max(0, Finestra.Width() - sinistra));
-    SalvaPosizione(dati, 1, scelto);
-    (hyundai ? Hundy : Digiquest).SetChecked(true);
-    ApplicaLettura(dati, esito);
-    MostraMessaggi(esito.Avvisi);
+  // Until the file is taken, ending puts back what the options check changed.
+  RipristinoOpzioni ripristino(*this);
+  if (ControllaOpzioni()) return;
+  RichiestaFile richiesta;
+  richiesta.Titolo = hyundai ? "Selezionare il file Hundy di input" : "Selezionare il file Digiquest di input";
+  richiesta.Filtro = "SatcoDX files(*.txt)|*.txt";
+  richiesta.Cartella = LeggiPosizione(dati, 1);
+  const std::string scelto = servizi.ScegliFile(richiesta);
+  if (scelto.empty()) return;
+  std::string testo, errore;
+  if (!LeggiFile(scelto, testo, &errore)) {
+    ripristino.Ripristina();
+    servizi.MsgBox(errore.empty() ? "Impossibile leggere il file " + scelto : errore);
+    return;
+  }
+  EsitoLetturaSDX esito;
+  {
     ConClessidra clessidra(servizi);
-    VisualizzaImportato();
-  });
+    esito = hyundai ? LeggiFileHyundai(dati, testo) : LeggiFileDigiquest(dati, testo);
+  }
+  if (!esito.Letto) {
+    ripristino.Ripristina();
+    servizi.MsgBox(esito.Errore);
+    return;
+  }
+  ripristino.Tieni();
+  // The staging pane goes right of the grid.
+  const int sinistra = Griglia.Left() + Griglia.Width() + 50;
+  GrigliaSDX.SetLeft(sinistra);
+  GrigliaSDX.SetWidth(std::max(0, Finestra.Width() - sinistra));
+  SalvaPosizione(dati, 1, scelto);
+  (hyundai ? Hundy : Digiquest).SetChecked(true);
+  ApplicaLettura(dati, esito);
+  MostraMessaggi(esito.Avvisi);
+  ConClessidra clessidra(servizi);
+  VisualizzaImportato();
 }
 
 void CopiaTCSTPT::VisualizzaImportato() {
-  Esegui([this] {
+  Intercetta([this] {
     // Every row of the channel grid is about to be rewritten.
     NascondiEditori();
     for (Frame* f : {&Frame1, &Frame2, &DefinisciSRDef, &Frame3}) f->SetVisible(false);
@@ -74,7 +72,7 @@ void CopiaTCSTPT::VisualizzaImportato() {
     if (VisualizzaCanali.Checked())
       VisualizzaCan();
     else
-      VisualizzaCanali_Click();
+      VisualizzaCanali.Click();
     if (Griglia.Rows() > 1) Griglia.SetTopRow(1);
     Griglia.SetVisible(true);
     AbilitaMenu();

@@ -43,27 +43,23 @@ class FinestraInAttesa {
 }  // namespace
 
 void CopiaTCSTPT::SDX_Click() {
-  Esegui(
-      [this] {
-        if (!VisualizzaCanali.Checked()) {
-          servizi.MsgBox(VistaCanaliPerSDX);
-          return;
-        }
-        RichiestaFile richiesta;
-        richiesta.Titolo = TitoloFileSDX;
-        richiesta.Filtro = FiltroSDX;
-        richiesta.Cartella = LeggiPosizione(dati, 1);
-        const std::string scelto = servizi.ScegliFile(richiesta);
-        if (scelto.empty()) return;
-        NomeFileDialogo = scelto;
-        SalvaPosizione(dati, 1, scelto);
-        VisualizzaSDX(0);
-      },
-      [this](const std::string& e) { servizi.MsgBox("SDX " + e); });
+  if (!VisualizzaCanali.Checked()) {
+    servizi.MsgBox(VistaCanaliPerSDX);
+    return;
+  }
+  RichiestaFile richiesta;
+  richiesta.Titolo = TitoloFileSDX;
+  richiesta.Filtro = FiltroSDX;
+  richiesta.Cartella = LeggiPosizione(dati, 1);
+  const std::string scelto = servizi.ScegliFile(richiesta);
+  if (scelto.empty()) return;
+  NomeFileDialogo = scelto;
+  SalvaPosizione(dati, 1, scelto);
+  VisualizzaSDX(0);
 }
 
 void CopiaTCSTPT::VisualizzaSDX(int Modo) {
-  Esegui(
+  Intercetta(
       [&] {
         bool lista = false;
         std::vector<int> mancanti;

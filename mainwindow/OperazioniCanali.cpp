@@ -120,7 +120,7 @@ void CopiaTCSTPT::AggiornaTransponder(std::int16_t& Insert, std::int16_t Delta) 
 
 bool CopiaTCSTPT::InserisciCanaleVuoto(std::int16_t& Inizio, std::int16_t& Fino) {
   bool fatto = false;
-  Esegui([&] {
+  Intercetta([&] {
     if (RifiutaSenzaVistaCanali()) return;
     const int n = std::min(FineLista(dati), Griglia.Rows() - 1);
     int P = 0, fine = 0;
@@ -148,7 +148,7 @@ bool CopiaTCSTPT::InserisciCanaleVuoto(std::int16_t& Inizio, std::int16_t& Fino)
 
 bool CopiaTCSTPT::EliminaCanale(std::int16_t& Inizio, std::int16_t& Fino) {
   bool fatto = false;
-  Esegui(
+  Intercetta(
       [&] {
         if (RifiutaSenzaVistaCanali()) return;
         const int n = std::min(FineLista(dati), Griglia.Rows() - 1);
@@ -170,7 +170,7 @@ bool CopiaTCSTPT::EliminaCanale(std::int16_t& Inizio, std::int16_t& Fino) {
 
 bool CopiaTCSTPT::EliminaTransponder(std::int16_t& Inizio, std::int16_t& Fino) {
   bool fatto = false;
-  Esegui(
+  Intercetta(
       [&] {
         if (RifiutaFuoriOrdine()) return;
         const int P = std::max<int>(Inizio, 1);
@@ -214,7 +214,7 @@ bool CopiaTCSTPT::EliminaTransponder(std::int16_t& Inizio, std::int16_t& Fino) {
 
 bool CopiaTCSTPT::CopiaCanali(std::int16_t& Inizio, std::int16_t& Fino) {
   bool fatto = false;
-  Esegui([&] {
+  Intercetta([&] {
     if (RifiutaSenzaVistaCanali()) return;
     const int quanti = Fino - Inizio + 1;
     if (quanti > MassimoCanaliCopiati) {
@@ -233,7 +233,7 @@ bool CopiaTCSTPT::CopiaCanali(std::int16_t& Inizio, std::int16_t& Fino) {
 
 bool CopiaTCSTPT::PastCanali(std::int16_t& Insert) {
   bool fatto = false;
-  Esegui([&] {
+  Intercetta([&] {
     if (RifiutaSenzaVistaCanali() || RifiutaAppuntiSenzaTransponder()) return;
     NascondiEditori();
     GrigliaInModifica modifica(Griglia, servizi, false);
@@ -247,7 +247,7 @@ bool CopiaTCSTPT::PastCanali(std::int16_t& Insert) {
 
 bool CopiaTCSTPT::AzzeraCanali(std::int16_t& Inizio, std::int16_t& Fino) {
   bool fatto = false;
-  Esegui([&] {
+  Intercetta([&] {
     if (RifiutaSenzaVistaCanali()) return;
     int P = 0, fine = 0;
     if (!RigheCanali(servizi, Inizio, Fino, Griglia.Rows() - 1, P, fine)) return;
@@ -263,34 +263,32 @@ bool CopiaTCSTPT::AzzeraCanali(std::int16_t& Inizio, std::int16_t& Fino) {
 }
 
 void CopiaTCSTPT::Griglia_KeyDown(int& KeyCode, int /*Shift*/) {
-  Esegui([&] {
-    if (KeyCode != TastoIns && KeyCode != TastoCanc) return;
-    const bool canali = VisualizzaCanali.Checked();
-    if (KeyCode == TastoIns && !canali) {
-      servizi.MsgBox(VistaCanaliNecessaria);
-      return;
-    }
-    if (RifiutaFuoriOrdine()) return;
-    if (!canali &&
-        servizi.MsgBox(
-            "Con tale operazione verranno cancellati anche tutti i canali collegati ai transponders che "
-            "si stanno cancellando",
-            Pulsanti::SiNo, "Attenzione") != Risposta::Si)
-      return;
-    if (Griglia.RowSel() == 0) {
-      servizi.MsgBox(canali ? NessunCanale : NessunTransponder);
-      return;
-    }
-    std::int16_t Inizio = static_cast<std::int16_t>(std::min(Griglia.Row(), Griglia.RowSel()));
-    std::int16_t Fino = static_cast<std::int16_t>(std::max(Griglia.Row(), Griglia.RowSel()));
-    if (KeyCode == TastoIns) {
-      InserisciCanaleVuoto(Inizio, Fino);
-    } else if (canali) {
-      EliminaCanale(Inizio, Fino);
-    } else {
-      EliminaTransponder(Inizio, Fino);
-    }
-  });
+  if (KeyCode != TastoIns && KeyCode != TastoCanc) return;
+  const bool canali = VisualizzaCanali.Checked();
+  if (KeyCode == TastoIns && !canali) {
+    servizi.MsgBox(VistaCanaliNecessaria);
+    return;
+  }
+  if (RifiutaFuoriOrdine()) return;
+  if (!canali &&
+      servizi.MsgBox(
+          "Con tale operazione verranno cancellati anche tutti i canali collegati ai transponders che "
+          "si stanno cancellando",
+          Pulsanti::SiNo, "Attenzione") != Risposta::Si)
+    return;
+  if (Griglia.RowSel() == 0) {
+    servizi.MsgBox(canali ? NessunCanale : NessunTransponder);
+    return;
+  }
+  std::int16_t Inizio = static_cast<std::int16_t>(std::min(Griglia.Row(), Griglia.RowSel()));
+  std::int16_t Fino = static_cast<std::int16_t>(std::max(Griglia.Row(), Griglia.RowSel()));
+  if (KeyCode == TastoIns) {
+    InserisciCanaleVuoto(Inizio, Fino);
+  } else if (canali) {
+    EliminaCanale(Inizio, Fino);
+  } else {
+    EliminaTransponder(Inizio, Fino);
+  }
 }
 
 }  // namespace quorvin

@@ -95,11 +95,11 @@ void VaiAlCanale_Click(const Dati& d, Grid& Griglia, Servizi& servizi, const Men
 }
 
 void CopiaTCSTPT::CercaCanale_Click() {
-  Esegui([this] { quorvin::CercaCanale_Click(dati, Griglia, servizi, VisualizzaCanali); });
+  quorvin::CercaCanale_Click(dati, Griglia, servizi, VisualizzaCanali);
 }
 
 void CopiaTCSTPT::VaiAlCanale_Click() {
-  Esegui([this] { quorvin::VaiAlCanale_Click(dati, Griglia, servizi, VisualizzaCanali); });
+  quorvin::VaiAlCanale_Click(dati, Griglia, servizi, VisualizzaCanali);
 }
 
 }  // namespace quorvin

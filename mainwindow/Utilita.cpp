@@ -22,17 +22,19 @@ void CopiaTCSTPT::CollegaUtilita() {
   Label7.Move(240, 360, 855, 255);
   Combo3.Move(1140, 300, 4635, 315);
 
-  CanaliDoppi.Click = [this] { CanaliDoppi_Click(); };
-  ListaCanali.Click = [this] { ListaCanali_Click(); };
-  Command1.Click = [this] { Command1_Click(); };
-  Command2.Click = [this] { Command2_Click(); };
-  Frame7.Click = [this] { Frame7_Click(); };
-  ConvertiSR.Click = [this] { ConvertiSR_Click(); };
-  OrdinaPerBouquet.Click = [this] { OrdinaPerBouquet_Click(); };
-  RiportaAB.Click = [this] { RiportaAB_Click(); };
-  InvertiSatelliti.Click = [this] { InvertiSatelliti_Click(); };
-  SpostaRadio.Click = [this] { SpostaRadio_Click(); };
-  ScaricaInternet.Click = [this] { ScaricaInternet_Click(); };
+  auto clessidraVia = [this](const std::string&) { servizi.Clessidra(false); };
+  auto grigliaDiNuovo = [this](const std::string&) { Griglia.SetVisible(true); };
+  CanaliDoppi.Click = Esegue([this] { CanaliDoppi_Click(); }, clessidraVia);
+  ListaCanali.Click = Esegue([this] { ListaCanali_Click(); });
+  Command1.Click = Esegue([this] { Command1_Click(); }, grigliaDiNuovo);
+  Command2.Click = Esegue([this] { Command2_Click(); }, grigliaDiNuovo);
+  Frame7.Click = Esegue([this] { Frame7_Click(); });
+  ConvertiSR.Click = Esegue([this] { ConvertiSR_Click(); });
+  OrdinaPerBouquet.Click = Esegue([this] { OrdinaPerBouquet_Click(); }, clessidraVia);
+  RiportaAB.Click = Esegue([this] { RiportaAB_Click(); });
+  InvertiSatelliti.Click = Esegue([this] { InvertiSatelliti_Click(); });
+  SpostaRadio.Click = Esegue([this] { SpostaRadio_Click(); }, [this](const std::string&) { RiorganizzaLista.SetVisible(false); });
+  ScaricaInternet.Click = Esegue([this] { ScaricaInternet_Click(); }, clessidraVia);
 
   FacceInPasso.push_back({"PannelloDoppi", [this] { AllineaPannelloDoppi(); }});
 }
@@ -73,14 +75,14 @@ void CopiaTCSTPT::ApplicaEffetti(const Effetti& e) {
     case VistaDaDisegnare::Canali:
       // The view switch sets the marks, the title and the trees; an open view is redrawn.
       if (!VisualizzaCanali.Checked()) {
-        VisualizzaCanali_Click();
+        VisualizzaCanali.Click();
       } else {
         VisualizzaCan();
       }
       break;
     case VistaDaDisegnare::Transponder:
       if (!VisualizzaTransponder.Checked()) {
-        VisualizzaTransponder_Click();
+        VisualizzaTransponder.Click();
       } else {
         Griglia.SetVisible(false);
         VisualizzaTran();
@@ -92,61 +94,57 @@ void CopiaTCSTPT::ApplicaEffetti(const Effetti& e) {
 }
 
 void CopiaTCSTPT::ConvertiSR_Click() {
-  Esegui([this] { ApplicaEffetti(quorvin::ConvertiSR(dati, SRDef[0].Value())); });
+  ApplicaEffetti(quorvin::ConvertiSR(dati, SRDef[0].Value()));
 }
 
 void CopiaTCSTPT::RiportaAB_Click() {
-  Esegui([this] { ApplicaEffetti(quorvin::RiportaAB(dati)); });
+  ApplicaEffetti(quorvin::RiportaAB(dati));
 }
 
 void CopiaTCSTPT::InvertiSatelliti_Click() {
-  Esegui([this] { ApplicaEffetti(quorvin::InvertiSatelliti(dati)); });
+  ApplicaEffetti(quorvin::InvertiSatelliti(dati));
 }
 
 void CopiaTCSTPT::OrdinaPerBouquet_Click() {
-  Esegui([this] {
-    const int ultimo = UltimoCanale(dati);
-    std::optional<int> inizio;
-    while (!inizio) {
-      const std::string risposta = servizi.InputBox(DomandaInizioOrdina);
-      if (risposta.empty()) return;
-      inizio = LeggiInizioOrdina(risposta, ultimo);
-      if (!inizio && servizi.MsgBox(MessaggioInizioOrdina, Pulsanti::OKAnnulla) == Risposta::Annulla) return;
-    }
-    servizi.Clessidra(true);
-    ApplicaEffetti(quorvin::OrdinaPerBouquet(dati, *inizio));
-    servizi.Clessidra(false);
-  }, [this](const std::string&) { servizi.Clessidra(false); });
+  const int ultimo = UltimoCanale(dati);
+  std::optional<int> inizio;
+  while (!inizio) {
+    const std::string risposta = servizi.InputBox(DomandaInizioOrdina);
+    if (risposta.empty()) return;
+    inizio = LeggiInizioOrdina(risposta, ultimo);
+    if (!inizio && servizi.MsgBox(MessaggioInizioOrdina, Pulsanti::OKAnnulla) == Risposta::Annulla) return;
+  }
+  servizi.Clessidra(true);
+  ApplicaEffetti(quorvin::OrdinaPerBouquet(dati, *inizio));
+  servizi.Clessidra(false);
 }
 
 void CopiaTCSTPT::SpostaRadio_Click() {
-  Esegui([this] {
-    if (!VisualizzaCanali.Checked()) return;
-    RiorganizzaLista.SetVisible(true);
-    for (TextBox* t : {&Text5, &Text6, &Text7}) t->SetText("");
-    Check4[0].SetValue(false);
-    Check4[1].SetValue(false);
-    for (;;) {
-      if (AttendiFrame(RiorganizzaLista) != 1) {
-        RiorganizzaLista.SetVisible(false);
-        return;
-      }
-      ParametriRaggruppa p;
-      p.Radio = static_cast<int>(std::clamp<std::int64_t>(LeggiIntero(Text5.Text()), -1, SlotCanali + 1));
-      p.Servizi = static_cast<int>(std::clamp<std::int64_t>(LeggiIntero(Text6.Text()), -1, SlotCanali + 1));
-      p.Mantieni = static_cast<int>(std::clamp<std::int64_t>(LeggiIntero(Text7.Text()), -1, SlotCanali + 1));
-      p.Compatta = Check4[0].Value();
-      p.EliminaServizi = Check4[1].Value();
-      const Effetti e = Raggruppa(dati, p);
-      if (!e.Rifiuto.empty()) {
-        servizi.MsgBox(e.Rifiuto);
-        continue;
-      }
+  if (!VisualizzaCanali.Checked()) return;
+  RiorganizzaLista.SetVisible(true);
+  for (TextBox* t : {&Text5, &Text6, &Text7}) t->SetText("");
+  Check4[0].SetValue(false);
+  Check4[1].SetValue(false);
+  for (;;) {
+    if (AttendiFrame(RiorganizzaLista) != 1) {
       RiorganizzaLista.SetVisible(false);
-      ApplicaEffetti(e);
       return;
     }
-  }, [this](const std::string&) { RiorganizzaLista.SetVisible(false); });
+    ParametriRaggruppa p;
+    p.Radio = static_cast<int>(std::clamp<std::int64_t>(LeggiIntero(Text5.Text()), -1, SlotCanali + 1));
+    p.Servizi = static_cast<int>(std::clamp<std::int64_t>(LeggiIntero(Text6.Text()), -1, SlotCanali + 1));
+    p.Mantieni = static_cast<int>(std::clamp<std::int64_t>(LeggiIntero(Text7.Text()), -1, SlotCanali + 1));
+    p.Compatta = Check4[0].Value();
+    p.EliminaServizi = Check4[1].Value();
+    const Effetti e = Raggruppa(dati, p);
+    if (!e.Rifiuto.empty()) {
+      servizi.MsgBox(e.Rifiuto);
+      continue;
+    }
+    RiorganizzaLista.SetVisible(false);
+    ApplicaEffetti(e);
+    return;
+  }
 }
 
 }  // namespace quorvin

@@ -18,21 +18,19 @@ constexpr const char* MessaggioNonEliminati =
 }  // namespace
 
 void CopiaTCSTPT::CanaliDoppi_Click() {
-  Esegui([this] {
-    const bool escludi = servizi.MsgBox(DomandaEscludiServizi, Pulsanti::SiNo) == Risposta::Si;
-    servizi.Clessidra(true);
-    std::vector<VoceDoppio> voci = CercaCanaliDoppi(dati, escludi);
-    servizi.Clessidra(false);
-    const bool nessuno = voci.empty();
-    RiempiPannello(std::move(voci));
-    if (nessuno) {
-      servizi.MsgBox(MessaggioNessunDoppio);
-      return;
-    }
-    servizi.MsgBox(MessaggioDoppiTrovati(VociDoppi.size()));
-    Frame7.SetCaption("Elenco Canali Doppi");
-    Frame7.SetVisible(true);
-  }, [this](const std::string&) { servizi.Clessidra(false); });
+  const bool escludi = servizi.MsgBox(DomandaEscludiServizi, Pulsanti::SiNo) == Risposta::Si;
+  servizi.Clessidra(true);
+  std::vector<VoceDoppio> voci = CercaCanaliDoppi(dati, escludi);
+  servizi.Clessidra(false);
+  const bool nessuno = voci.empty();
+  RiempiPannello(std::move(voci));
+  if (nessuno) {
+    servizi.MsgBox(MessaggioNessunDoppio);
+    return;
+  }
+  servizi.MsgBox(MessaggioDoppiTrovati(VociDoppi.size()));
+  Frame7.SetCaption("Elenco Canali Doppi");
+  Frame7.SetVisible(true);
 }
 
 void CopiaTCSTPT::RiempiPannello(std::vector<VoceDoppio> voci) {
@@ -42,16 +40,14 @@ void CopiaTCSTPT::RiempiPannello(std::vector<VoceDoppio> voci) {
 }
 
 void CopiaTCSTPT::ListaCanali_Click() {
-  Esegui([this] {
-    const int i = ListaCanali.ListIndex();
-    if (i < 0 || i >= ListaCanali.ListCount()) return;
-    if (!VisualizzaCanali.Checked()) {
-      servizi.MsgBox(MessaggioSoloVistaCanali);
-      return;
-    }
-    const int n = NumeroVoce(ListaCanali.List(i));
-    if (n >= 1 && n < Griglia.Rows()) Griglia.SetTopRow(n);
-  });
+  const int i = ListaCanali.ListIndex();
+  if (i < 0 || i >= ListaCanali.ListCount()) return;
+  if (!VisualizzaCanali.Checked()) {
+    servizi.MsgBox(MessaggioSoloVistaCanali);
+    return;
+  }
+  const int n = NumeroVoce(ListaCanali.List(i));
+  if (n >= 1 && n < Griglia.Rows()) Griglia.SetTopRow(n);
 }
 
 // Blanks the channel of entry `indice` when its slot still holds it.
@@ -98,44 +94,40 @@ void CopiaTCSTPT::BlancaVoci(const std::vector<int>& indici) {
 }
 
 void CopiaTCSTPT::Command1_Click() {
-  Esegui([this] {
-    if (ListaCanali.SelCount() == 0) {
-      servizi.MsgBox("Non sono stati selezionati canali da eliminare");
-      return;
-    }
-    if (!VisualizzaCanali.Checked()) {
-      servizi.MsgBox(MessaggioSoloVistaCanali);
-      return;
-    }
-    std::vector<int> scelte;
-    for (int i = 0; i < ListaCanali.ListCount(); ++i)
-      if (ListaCanali.Selected(i)) scelte.push_back(i);
-    BlancaVoci(scelte);
-  }, [this](const std::string&) { Griglia.SetVisible(true); });
+  if (ListaCanali.SelCount() == 0) {
+    servizi.MsgBox("Non sono stati selezionati canali da eliminare");
+    return;
+  }
+  if (!VisualizzaCanali.Checked()) {
+    servizi.MsgBox(MessaggioSoloVistaCanali);
+    return;
+  }
+  std::vector<int> scelte;
+  for (int i = 0; i < ListaCanali.ListCount(); ++i)
+    if (ListaCanali.Selected(i)) scelte.push_back(i);
+  BlancaVoci(scelte);
 }
 
 void CopiaTCSTPT::Command2_Click() {
-  Esegui([this] {
-    if (ListaCanali.ListCount() == 0) {
-      servizi.MsgBox("Non esistono canali da elimicare");
-      return;
-    }
-    if (!VisualizzaCanali.Checked()) {
-      servizi.MsgBox(MessaggioSoloVistaCanali);
-      return;
-    }
-    if (servizi.MsgBox("Sei sicuro di voler eliminare tutti i canali in elenco?", Pulsanti::SiNo) != Risposta::Si) return;
-    std::vector<int> tutte(static_cast<std::size_t>(ListaCanali.ListCount()));
-    for (int i = 0; i < ListaCanali.ListCount(); ++i) tutte[static_cast<std::size_t>(i)] = i;
-    BlancaVoci(tutte);
-    Frame7.SetVisible(false);
-    RiempiPannello({});
-    Griglia.SetTopRow(1);
-  }, [this](const std::string&) { Griglia.SetVisible(true); });
+  if (ListaCanali.ListCount() == 0) {
+    servizi.MsgBox("Non esistono canali da elimicare");
+    return;
+  }
+  if (!VisualizzaCanali.Checked()) {
+    servizi.MsgBox(MessaggioSoloVistaCanali);
+    return;
+  }
+  if (servizi.MsgBox("Sei sicuro di voler eliminare tutti i canali in elenco?", Pulsanti::SiNo) != Risposta::Si) return;
+  std::vector<int> tutte(static_cast<std::size_t>(ListaCanali.ListCount()));
+  for (int i = 0; i < ListaCanali.ListCount(); ++i) tutte[static_cast<std::size_t>(i)] = i;
+  BlancaVoci(tutte);
+  Frame7.SetVisible(false);
+  RiempiPannello({});
+  Griglia.SetTopRow(1);
 }
 
 void CopiaTCSTPT::Frame7_Click() {
-  Esegui([this] { Frame7.SetVisible(false); });
+  Frame7.SetVisible(false);
 }
 
 }  // namespace quorvin

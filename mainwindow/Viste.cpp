@@ -67,7 +67,7 @@ void CopiaTCSTPT::DipingiBlocco(int rigaDa, int rigaA, Colore colore) {
 }
 
 void CopiaTCSTPT::VisualizzaCan() {
-  Esegui([this] {
+  Intercetta([this] {
     NascondiEditori();
     Griglia.SetRows(1);
     Griglia.SetCols(ColonneVista);
@@ -156,7 +156,7 @@ void CopiaTCSTPT::MostraRigaCanale(int r) {
 }
 
 void CopiaTCSTPT::VisualizzaTran() {
-  Esegui([this] {
+  Intercetta([this] {
     NascondiEditori();
     CercaCanale.SetEnabled(false);
     Frame1.SetVisible(false);
@@ -224,95 +224,85 @@ void CopiaTCSTPT::SpegniVista() {
 }
 
 void CopiaTCSTPT::VisualizzaCanali_Click() {
-  Esegui([this] {
-    if (!VisualizzaCanali.Checked()) {
-      VisualizzaCanali.SetChecked(true);
-      VisualizzaTransponder.SetChecked(false);
-      VisualizzaCan();
-      Text1.SetText("Canali");
-      Text1.SetVisible(true);
-      VisualizzaTransponder.SetEnabled(true);
-      Azzera.SetEnabled(true);
-      StampaGriglia.SetEnabled(true);
-      CercaCanale.SetEnabled(true);
-      TreeView1.SetVisible(false);
-      TreeView2.SetVisible(true);
-    } else {
-      SpegniVista();
-    }
-  });
+  if (!VisualizzaCanali.Checked()) {
+    VisualizzaCanali.SetChecked(true);
+    VisualizzaTransponder.SetChecked(false);
+    VisualizzaCan();
+    Text1.SetText("Canali");
+    Text1.SetVisible(true);
+    VisualizzaTransponder.SetEnabled(true);
+    Azzera.SetEnabled(true);
+    StampaGriglia.SetEnabled(true);
+    CercaCanale.SetEnabled(true);
+    TreeView1.SetVisible(false);
+    TreeView2.SetVisible(true);
+  } else {
+    SpegniVista();
+  }
 }
 
 void CopiaTCSTPT::VisualizzaTransponder_Click() {
-  Esegui([this] {
-    if (!VisualizzaTransponder.Checked()) {
-      VisualizzaTransponder.SetChecked(true);
-      VisualizzaCanali.SetChecked(false);
-      Griglia.SetVisible(false);
-      VisualizzaTran();
-      // The new view opens at its top, not where the channel view was scrolled.
-      if (Griglia.Rows() > Griglia.FixedRows()) Griglia.SetTopRow(Griglia.FixedRows());
-      Griglia.SetVisible(true);
-      Griglia.SetFocus();
-      Text1.SetText("Transponders");
-      Text1.SetVisible(true);
-      Azzera.SetEnabled(true);
-      StampaGriglia.SetEnabled(true);
-      CercaCanale.SetEnabled(true);
-      TreeView1.SetVisible(true);
-      TreeView2.SetVisible(false);
-    } else {
-      SpegniVista();
-    }
-  });
+  if (!VisualizzaTransponder.Checked()) {
+    VisualizzaTransponder.SetChecked(true);
+    VisualizzaCanali.SetChecked(false);
+    Griglia.SetVisible(false);
+    VisualizzaTran();
+    // The new view opens at its top, not where the channel view was scrolled.
+    if (Griglia.Rows() > Griglia.FixedRows()) Griglia.SetTopRow(Griglia.FixedRows());
+    Griglia.SetVisible(true);
+    Griglia.SetFocus();
+    Text1.SetText("Transponders");
+    Text1.SetVisible(true);
+    Azzera.SetEnabled(true);
+    StampaGriglia.SetEnabled(true);
+    CercaCanale.SetEnabled(true);
+    TreeView1.SetVisible(true);
+    TreeView2.SetVisible(false);
+  } else {
+    SpegniVista();
+  }
 }
 
 void CopiaTCSTPT::VisualizzaBouquet_Click() {
-  Esegui([this] {
-    if (TreeView2.Visible()) {
-      TreeView2.SetVisible(false);
-      VisualizzaBouquet.SetChecked(false);
-    } else {
-      TreeView2.SetVisible(true);
-      VisualizzaBouquet.SetChecked(true);
-    }
-  });
+  if (TreeView2.Visible()) {
+    TreeView2.SetVisible(false);
+    VisualizzaBouquet.SetChecked(false);
+  } else {
+    TreeView2.SetVisible(true);
+    VisualizzaBouquet.SetChecked(true);
+  }
 }
 
 void CopiaTCSTPT::VisualizzaPreferiti_Click() {
-  Esegui([this] {
-    if (VisualizzaPreferiti.Checked()) {
-      if (ListePreferiti.Nascondi) ListePreferiti.Nascondi();
-      VisualizzaPreferiti.SetChecked(false);
-    } else {
-      if (ListePreferiti.Mostra) ListePreferiti.Mostra();
-      VisualizzaPreferiti.SetChecked(true);
-      // The window itself is refilled when the command is done, as after every command.
-      MostraMessaggi(CaricaFormPreferiti(dati));
-    }
-  });
+  if (VisualizzaPreferiti.Checked()) {
+    if (ListePreferiti.Nascondi) ListePreferiti.Nascondi();
+    VisualizzaPreferiti.SetChecked(false);
+  } else {
+    if (ListePreferiti.Mostra) ListePreferiti.Mostra();
+    VisualizzaPreferiti.SetChecked(true);
+    // The window itself is refilled when the command is done, as after every command.
+    MostraMessaggi(CaricaFormPreferiti(dati));
+  }
 }
 
 void CopiaTCSTPT::VediSDX_Click() {
-  Esegui([this] {
-    if (VediSDX.Checked()) {
-      NascondiPannelloSDX();
-    } else {
-      GrigliaSDX.SetVisible(true);
-      Label11.SetVisible(true);
-      VediSDX.SetChecked(true);
-      RicercaSDX.SetEnabled(true);
-      StampaSDX.SetEnabled(true);
-      ImportaTuttoSDX.SetEnabled(true);
-      TreeView2.SetVisible(false);
-      TreeView1.SetVisible(false);
-      VisualizzaBouquet.SetChecked(false);
-    }
-  });
+  if (VediSDX.Checked()) {
+    NascondiPannelloSDX();
+  } else {
+    GrigliaSDX.SetVisible(true);
+    Label11.SetVisible(true);
+    VediSDX.SetChecked(true);
+    RicercaSDX.SetEnabled(true);
+    StampaSDX.SetEnabled(true);
+    ImportaTuttoSDX.SetEnabled(true);
+    TreeView2.SetVisible(false);
+    TreeView1.SetVisible(false);
+    VisualizzaBouquet.SetChecked(false);
+  }
 }
 
 void CopiaTCSTPT::AbilitaMenu() {
-  Esegui([this] {
+  Intercetta([this] {
     VisualizzaCanali.SetChecked(true);
     VisualizzaCanali.SetEnabled(true);
     VisualizzaTransponder.SetEnabled(true);

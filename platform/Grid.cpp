@@ -302,21 +302,9 @@ Allineamento Grid::ColAlignment(int c) const {
   return allineamenti_[U(c)];
 }
 
-void Grid::SetColAlignment(int c, Allineamento a) {
-  ControllaColonna(c);
-  allineamenti_[U(c)] = a;
-  Segnala(CambioGriglia::Aspetto);
-}
-
 Allineamento Grid::FixedAlignment(int c) const {
   ControllaColonna(c);
   return allineamenti_fissi_[U(c)];
-}
-
-void Grid::SetFixedAlignment(int c, Allineamento a) {
-  ControllaColonna(c);
-  allineamenti_fissi_[U(c)] = a;
-  Segnala(CambioGriglia::Aspetto);
 }
 
 int Grid::RowHeight(int r) const {

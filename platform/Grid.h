@@ -76,10 +76,8 @@ class Grid : public Controllo {
   int ColWidth(int c) const;
   void SetColWidth(int c, int twips);
   Allineamento ColAlignment(int c) const;
-  void SetColAlignment(int c, Allineamento a);
   // Alignment of the fixed cells of a column.
   Allineamento FixedAlignment(int c) const;
-  void SetFixedAlignment(int c, Allineamento a);
   int RowHeight(int r) const;  // never below RowHeightMin
   void SetRowHeight(int r, int twips);
   int RowHeightMin() const { return altezza_min_; }
@@ -103,7 +101,6 @@ class Grid : public Controllo {
   void SetBackColorSel(Colore c) { ImpostaColore(sfondo_sel_, c); }
   Colore BackColorBkg() const { return sfondo_vuoto_; }
   void SetBackColorBkg(Colore c) { ImpostaColore(sfondo_vuoto_, c); }
-  Colore ForeColor() const { return testo_; }
   void SetForeColor(Colore c) { ImpostaColore(testo_, c); }
   Colore ForeColorFixed() const { return testo_fisse_; }
   void SetForeColorFixed(Colore c) { ImpostaColore(testo_fisse_, c); }

@@ -48,17 +48,6 @@ const PulsanteToolbar& Toolbar::Button(const std::string& key) const {
   throw ErroreControllo("Elemento non trovato");
 }
 
-PulsanteToolbar& Toolbar::Trova(const std::string& key) {
-  return const_cast<PulsanteToolbar&>(static_cast<const Toolbar&>(*this).Button(key));
-}
-
-void Toolbar::SetButtonEnabled(const std::string& key, bool v) {
-  auto& p = Trova(key);
-  if (p.Enabled == v) return;
-  p.Enabled = v;
-  Notifica();
-}
-
 void Toolbar::Premi(const std::string& key) {
   if (!Enabled()) return;
   for (const auto& p : pulsanti_) {

@@ -64,7 +64,6 @@ class Toolbar : public Controllo {
   const PulsanteToolbar& Button(int indice) const;
   // By key; ErroreControllo when no button has it.
   const PulsanteToolbar& Button(const std::string& key) const;
-  void SetButtonEnabled(const std::string& key, bool v);
 
   // Receives the pressed button's key.
   std::function<void(const std::string& key)> ButtonClick;
@@ -72,7 +71,6 @@ class Toolbar : public Controllo {
   void Premi(const std::string& key);
 
  private:
-  PulsanteToolbar& Trova(const std::string& key);
   std::vector<PulsanteToolbar> pulsanti_;
 };
 

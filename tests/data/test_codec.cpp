@@ -100,12 +100,6 @@ TEST(EstraiNomeFile, TakesTheTextAfterTheLastSeparator) {
   EXPECT_EQ(EstraiNomeFile(""), "");
 }
 
-TEST(PulisciNome, KeepsCodes32To127) {
-  std::string s = Bytes({31, 32, 'A', 127, 128, 0, 255, '~'});
-  PulisciNome(s);
-  EXPECT_EQ(s, Bytes({' ', ' ', 'A', 127, ' ', ' ', ' ', '~'}));
-}
-
 TEST(TipoDi, TellsTvRadioAndServiceApart) {
   struct Caso {
     std::uint16_t vpid, apid;

@@ -39,7 +39,6 @@ TEST(CanaleDaTesti, StoresEveryColumnIntoItsField) {
   atteso.SetAECM(1501);
   atteso.SetVECM(1601);
   EXPECT_EQ(e.Record, atteso);
-  EXPECT_EQ(e.Classe, ClasseRiga::TV);
   // A long name is cut to 16.
   EXPECT_EQ(CanaleDaTesti(*d, RigaCanale("Nome di venti car")).Record.Nome(), "Nome di venti ca");
 }
@@ -58,28 +57,6 @@ TEST(CanaleDaTesti, EncryptionCodeFollowsCodificaAndAttivo) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::string(c.Codifica) + "/" + c.Attivo);
     EXPECT_EQ(CodificaDaTesti(c.Codifica, c.Attivo), c.Atteso);
-  }
-}
-
-TEST(CanaleDaTesti, RowClassComesFromAttivoAndThePids) {
-  auto d = NuoviDati();
-  struct Caso {
-    const char* Vpid;
-    const char* Apid;
-    const char* Attivo;
-    ClasseRiga Attesa;
-  };
-  const Caso casi[] = {
-      {"0", "0", "S", ClasseRiga::Servizio},     {"0", "120", "S", ClasseRiga::Radio},
-      {"65535", "65535", "S", ClasseRiga::Servizio}, {"65535", "7", "S", ClasseRiga::Radio},
-      {"100", "0", "S", ClasseRiga::TV},         {"100", "0", "N", ClasseRiga::Inattiva},
-      {"100", "0", "n", ClasseRiga::TV},  // only a capital N as typed
-  };
-  for (const Caso& c : casi) {
-    SCOPED_TRACE(std::string(c.Vpid) + "/" + c.Apid + "/" + c.Attivo);
-    const EsitoCanale e = CanaleDaTesti(*d, RigaCanale("X", "001", c.Vpid, c.Apid, "24", c.Attivo));
-    ASSERT_EQ(e.Errore, "");
-    EXPECT_EQ(e.Classe, c.Attesa);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "FixtureScambio.h"
 #include "data/ScambioFls.h"
+#include "support/Importa.h"
 
 namespace quorvin {
 namespace {
@@ -50,7 +51,7 @@ TEST(ScambioFls, RoundTripReplacesRecordsAndBlockExactly) {
   letto.Transponder[200].Record = scambio::Transponder(10900, 0, 1, 1, 1, 0, 0);
   letto.Transponder[3].Bouquet = scambio::Bouquet("Resta");
   letto.Transponder[3].CodiceBouquet = "42";
-  ASSERT_EQ(ImportaFls(letto, EsportaFls(originale)), "");
+  ASSERT_EQ(ApplicaSeCompleto(letto, LeggiFls(EsportaFls(originale))), "");
   AttendiImportUguale(letto, originale);
   EXPECT_EQ(letto.NumCanali, 999);  // the options check's count stays
   EXPECT_EQ(letto.Transponder[3].Bouquet, scambio::Bouquet("Resta"));
@@ -92,7 +93,7 @@ TEST(ScambioFls, BlocksOfAnyLengthReadBack) {
     for (std::size_t i = 0; i < lunghezza; ++i) d.BloccoPreferiti += static_cast<char>(i * 7);
     const std::string file = EsportaFls(d);
     Dati letto;
-    ASSERT_EQ(ImportaFls(letto, file), "") << lunghezza;
+    ASSERT_EQ(ApplicaSeCompleto(letto, LeggiFls(file)), "") << lunghezza;
     EXPECT_EQ(letto.BloccoPreferiti, d.BloccoPreferiti) << lunghezza;
     // The last record's padding may be missing; a block cut short may not.
     if (lunghezza % 30 != 0) {
@@ -139,7 +140,7 @@ TEST(ScambioFls, CorpusOfBrokenFilesChangesNothing) {
   for (const auto& voce : std::filesystem::directory_iterator(cartella)) {
     const std::string bytes = scambio::LeggiFileProva(voce.path());
     Dati d = originale;
-    EXPECT_EQ(ImportaFls(d, bytes), "Formato input sconosciuto") << voce.path().filename();
+    EXPECT_EQ(ApplicaSeCompleto(d, LeggiFls(bytes)), "Formato input sconosciuto") << voce.path().filename();
     for (std::size_t k = 0; k <= SlotCanali; ++k) ASSERT_EQ(d.Canali[k], originale.Canali[k]) << voce.path();
     for (std::size_t k = 0; k <= SlotTransponder; ++k)
       ASSERT_EQ(d.Transponder[k].Record, originale.Transponder[k].Record) << voce.path();

@@ -5,6 +5,7 @@
 
 #include "FixtureScambio.h"
 #include "data/ScambioTesto.h"
+#include "support/Importa.h"
 
 namespace quorvin {
 namespace {
@@ -52,12 +53,12 @@ TEST(ScambioTesto, RoundTripKeepsEveryTableWithAnyLineEnd) {
   const std::string file = EsportaTesto(originale);
   for (const char* fine : {"\r\n", "\n", "\r"}) {
     Dati letto = DatiVuoti();
-    ASSERT_EQ(ImportaTesto(letto, SostituisciFineRiga(file, fine), "x.txt"), "") << int(fine[0]);
+    ASSERT_EQ(ApplicaSeCompleto(letto, LeggiTesto(SostituisciFineRiga(file, fine), letto, "x.txt")), "") << int(fine[0]);
     AttendiTabelleUguali(letto, originale);
   }
   // A second export of what was read is the same file.
   Dati letto = DatiVuoti();
-  ASSERT_EQ(ImportaTesto(letto, file, "x.txt"), "");
+  ASSERT_EQ(ApplicaSeCompleto(letto, LeggiTesto(file, letto, "x.txt")), "");
   letto.Preferiti = originale.Preferiti;  // the window's copy, refilled from the block by the caller
   EXPECT_EQ(EsportaTesto(letto), file);
 }
@@ -84,7 +85,7 @@ TEST(ScambioTesto, LayoutOfNamesCodesAndShiftedFec) {
   EXPECT_EQ(file, atteso);
 
   Dati letto = DatiVuoti();
-  ASSERT_EQ(ImportaTesto(letto, file, "x.txt"), "");
+  ASSERT_EQ(ApplicaSeCompleto(letto, LeggiTesto(file, letto, "x.txt")), "");
   EXPECT_EQ(letto.Canali[2].Nome(), "RAI 1           ");
   EXPECT_EQ(letto.Canali[2].Codifica(), 0);
   const RecordTransponder& auto1 = letto.Transponder[1].Record;
@@ -133,7 +134,7 @@ TEST(ScambioTesto, EncryptionCodesReadBackAsTheEditorStoresThem) {
     const std::string riga = file.substr(file.find("\r\n") + 2, 66);
     EXPECT_EQ(riga.substr(62), c.colonne);
     Dati letto = DatiVuoti();
-    ASSERT_EQ(ImportaTesto(letto, file, ""), "");
+    ASSERT_EQ(ApplicaSeCompleto(letto, LeggiTesto(file, letto, "")), "");
     EXPECT_EQ(letto.Canali[1].Codifica(), c.letto) << c.colonne;
   }
 }
@@ -176,7 +177,7 @@ TEST(ScambioTesto, LineBreaksInsideNamesAreWrittenAsBlanks) {
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2 + 2 + 1 + 2 + 1 + 8 + 2 + 1);
 
   Dati letto = DatiVuoti();
-  ASSERT_EQ(ImportaTesto(letto, file, ""), "");
+  ASSERT_EQ(ApplicaSeCompleto(letto, LeggiTesto(file, letto, "")), "");
   EXPECT_EQ(letto.Canali[1].Nome(), "Uno Due Tre     ");
   EXPECT_EQ(letto.Canali[2], d.Canali[2]);
   EXPECT_EQ(letto.Transponder[1].Bouquet, scambio::Bouquet("Bou quet"));
@@ -189,7 +190,7 @@ TEST(ScambioTesto, ImageBlockComesBackWithTheSameListsAndNames) {
   RiempiProva(d);
   scambio::ImpostaPreferiti(d, 2488, {{0, "TV", {1, 5}}, {6, "SEI", {12}}}, '\x55');
   Dati letto = DatiVuoti();
-  ASSERT_EQ(ImportaTesto(letto, EsportaTesto(d), ""), "");
+  ASSERT_EQ(ApplicaSeCompleto(letto, LeggiTesto(EsportaTesto(d), letto, "")), "");
   const std::string& b = letto.BloccoPreferiti;
   ASSERT_EQ(b.size(), 2291u);
   EXPECT_EQ(b.substr(0, 2048), d.BloccoPreferiti.substr(0, 2048));
@@ -228,7 +229,7 @@ TEST(ScambioTesto, ReaderKeepsWhatDoesNotFitAndClampsCounts) {
       "[END PREFERITI]\r\n"
       "righe dopo la fine\r\n";
   Dati letto = d;
-  ASSERT_EQ(ImportaTesto(letto, file, ""), "");
+  ASSERT_EQ(ApplicaSeCompleto(letto, LeggiTesto(file, letto, "")), "");
 
   EXPECT_EQ(letto.NumCanali, 10);
   EXPECT_TRUE(letto.Canali[5].Vuoto());   // inside the list: cleared
@@ -319,7 +320,7 @@ TEST(ScambioTesto, CorpusOfBrokenFilesChangesNothing) {
     if (nome.rfind("preferiti_", 0) == 0) atteso = MessaggioTestoPreferiti;
     ASSERT_FALSE(atteso.empty()) << nome;
     Dati d = originale;
-    EXPECT_EQ(ImportaTesto(d, bytes, "/dati/" + nome), atteso + "/dati/" + nome);
+    EXPECT_EQ(ApplicaSeCompleto(d, LeggiTesto(bytes, d, "/dati/" + nome)), atteso + "/dati/" + nome);
     AttendiTabelleUguali(d, originale);
     ++provati;
   }

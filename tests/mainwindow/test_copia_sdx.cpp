@@ -90,7 +90,9 @@ TEST_F(CopiaSDX, CancelledFromTheFrameOrTheStartInputOrTheWindowChangesNothing) 
 
   // The main window closed during the wait.
   servizi.AttendiPasso([&] { form.Form_Unload(); });
-  form.CopiaDaSDX(1, 5, false);
+  form.GrigliaSDX.SetRow(1);
+  form.GrigliaSDX.SetRowSel(5);
+  form.Toolbar1.Premi("Copy SDX");
   EXPECT_TRUE(std::equal(dati->Canali.begin(), dati->Canali.end(), prima.Canali.begin()));
   EXPECT_TRUE(form.Chiuso());
 }
@@ -160,7 +162,7 @@ TEST_F(CopiaSDX, ImportAllClearsTheListAndTheFavouritesPastTheFirstHundredThenRe
 
   servizi.AttendiMsgBox(Risposta::OK, "Per importare i canali da SDX deve essere visibile la lista dei canali");
   form.VisualizzaTransponder.Scegli();
-  form.ImportaTuttoSDX_Click();
+  form.ImportaTuttoSDX.Click();
 }
 
 TEST_F(CopiaSDX, InsertingAtATypedPositionWithAndWithoutShifting) {

@@ -53,7 +53,7 @@ class Editori : public FinestraAvviata {
     return c;
   }
   void VistaTransponder() {
-    form.VisualizzaTransponder_Click();
+    form.VisualizzaTransponder.Click();
     ASSERT_FALSE(form.VisualizzaCanali.Checked());
   }
   std::array<Byte, 255> ConteggiTP() {
@@ -460,10 +460,10 @@ TEST_F(Editori, RedrawsAndViewSwitchesHideTheEditors) {
   EXPECT_FALSE(form.Text4.Visible());
   EXPECT_EQ(form.Text4.Text(), "");
   Premi(3, 9);
-  form.VisualizzaTransponder_Click();
+  form.VisualizzaTransponder.Click();
   EXPECT_FALSE(form.Combo1.Visible());
   Premi(3, 1);
-  form.VisualizzaCanali_Click();
+  form.VisualizzaCanali.Click();
   EXPECT_FALSE(form.Text4.Visible());
 }
 
@@ -569,7 +569,7 @@ TEST_F(Editori, ARightPressAddsTheRowsChannelToTheChosenList) {
 }
 
 TEST_F(Editori, APopupOnAShownWindowKeepsItsListsAndAFullListRefuses) {
-  form.VisualizzaPreferiti_Click();
+  form.VisualizzaPreferiti.Click();
   ASSERT_TRUE(collegamenti.Preferiti.Visible());
   // An entry added from the window and not in the block yet is still counted.
   dati->Preferiti.List1[0].push_back("0009 x");

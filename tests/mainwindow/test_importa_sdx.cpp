@@ -43,7 +43,7 @@ struct StatoStaging {
 
 TEST_F(ImportaSDX, RefusedWithoutTheChannelViewAndEndedByACancelledOrUnreadableFile) {
   servizi.AttendiMsgBox(Risposta::OK, "Per Caricare un file SDX si deve visualizzare la griglia Canali");
-  form.SDX_Click();
+  form.SDX.Click();
 
   ApriLista();
   const Istantanea prima(form);

@@ -126,9 +126,9 @@ class Modifica : public FinestraAvviata {
     dati->BloccoPreferiti = BloccoPreferiti({std::vector<int>{4, 5, 7, 7, 10, 11, 299}}, {"UNO"});
     dati->Canali[10].SetTransponder(3);
     dati->Transponder[3].Record.SetNumCanaliTP(6);
-    form.VisualizzaCanali_Click();
-    form.VisualizzaCanali_Click();
-    form.VisualizzaPreferiti_Click();
+    form.VisualizzaCanali.Click();
+    form.VisualizzaCanali.Click();
+    form.VisualizzaPreferiti.Click();
   }
   void Seleziona(int da, int a) {
     form.Griglia.PremiMouse(da, 0, PulsanteSinistro);
@@ -235,7 +235,7 @@ TEST_F(Modifica, KeysOutsideTheirViewOrWithoutSelectionAreRefused) {
   form.Griglia.SetRowSel(0);
   servizi.AttendiMsgBox(Risposta::OK, "Nessun canale selezionato");
   Tasto(46);
-  form.VisualizzaTransponder_Click();
+  form.VisualizzaTransponder.Click();
   servizi.AttendiMsgBox(Risposta::OK, "Deve essere visibile la lista canali");
   Tasto(45);
   const auto prima = *dati;
@@ -255,7 +255,7 @@ TEST_F(Modifica, KeysOutsideTheirViewOrWithoutSelectionAreRefused) {
 }
 
 TEST_F(Modifica, DeletingATransponderEmptiesItsChannelsAndPaintsItsRow) {
-  form.VisualizzaTransponder_Click();
+  form.VisualizzaTransponder.Click();
   std::vector<int> su4;
   for (int c = 1; c <= 300; ++c)
     if (dati->Canali[U(c)].Transponder() == 4) su4.push_back(c);
@@ -303,7 +303,7 @@ TEST_F(Modifica, WhileSortedTheEditsAreRefusedWithTheWayBack) {
   EXPECT_EQ(dati->Canali, prima.Canali);
   EXPECT_EQ(form.NumCanaliCopiati, 0);
 
-  form.VisualizzaTransponder_Click();
+  form.VisualizzaTransponder.Click();
   form.Griglia.PremiMouse(0, 1, PulsanteDestro);
   servizi.AttendiMsgBox(
       Risposta::OK,
@@ -342,8 +342,12 @@ TEST_F(Modifica, CopyAndPasteMoveRecordsWithCountsAndRedraw) {
 }
 
 TEST_F(Modifica, AnOverwritingPasteForgetsEveryEntryOfTheOverwrittenSlot) {
-  std::int16_t a = 7, b = 7;
-  ASSERT_TRUE(form.AzzeraCanali(a, b));
+  const std::string venti = Nome(20);
+  form.Griglia.PremiMouse(20, 0, PulsanteSinistro);
+  form.Toolbar1.Premi("Copy");
+  servizi.AttendiInputBox("7", "Inserire il numero di canale da cui inserire").AttendiMsgBox(Risposta::No);
+  form.Toolbar1.Premi("Paste");
+  EXPECT_EQ(Nome(7), venti);
   EXPECT_EQ(Lista(*dati, 0, 7), (std::vector<int>{4, 5, 10, 11, 299, 0, 0}));
   EXPECT_EQ(Finestra0(), (std::vector<std::string>{"0004", "0005", "0010", "0011", "0299"}));
 }

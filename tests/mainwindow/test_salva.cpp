@@ -99,7 +99,7 @@ TEST_F(Salvataggio, TheSummaryCountsTheLastUsedTransponderSlot) {
 
 TEST_F(Salvataggio, SaveAsBeforeAnyImageOnlyAsks) {
   servizi.AttendiMsgBox(Risposta::OK, MessaggioCaricarePrima);
-  form.ApriFlashOutput_Click();
+  form.ApriFlashOutput.Click();
   EXPECT_EQ(servizi.Mostrati().size(), 1u);
   EXPECT_EQ(servizi.Mostrati()[0].Titolo, "");
 }
@@ -181,7 +181,7 @@ TEST_F(Salvataggio, SaveReportsAFailureNamingTheFileAndLeavesItWhole) {
   {
     LimiteDimensioneFile limite(1000);
     servizi.AttendiMsgBox(Risposta::OK);
-    form.Salva_Click();
+    form.Salva.Click();
   }
   const std::string messaggio = servizi.Messaggi().back();
   EXPECT_EQ(messaggio.rfind("Salva - Impossibile scrivere il file " + ingresso, 0), 0u) << messaggio;
@@ -189,14 +189,14 @@ TEST_F(Salvataggio, SaveReportsAFailureNamingTheFileAndLeavesItWhole) {
 
   cartella.Scrivi("ingresso.dat", "abc");  // no longer an image
   servizi.AttendiMsgBox(Risposta::OK, "Salva - Il file " + ingresso + " ha 3 byte invece di 524288");
-  form.Salva_Click();
+  form.Salva.Click();
   EXPECT_EQ(cartella.Leggi("ingresso.dat"), "abc");
 
   ImageBuilder senzaTCS;
   senzaTCS.TPT(1, 256, {}, 254);
   cartella.Scrivi("ingresso.dat", senzaTCS.Immagine());
   servizi.AttendiMsgBox(Risposta::OK, "Salva - " + std::string(MessaggioNessunaTCS) + " (" + ingresso + ")");
-  form.Salva_Click();
+  form.Salva.Click();
 
   // "Salva Flash come" reports the same failure after its own name, and the list stays.
   const std::string uscita = Immagine("uscita.dat", 5, 5);
@@ -204,7 +204,7 @@ TEST_F(Salvataggio, SaveReportsAFailureNamingTheFileAndLeavesItWhole) {
   {
     LimiteDimensioneFile limite(1000);
     servizi.AttendiFile(uscita, TitoloOutput).AttendiMsgBox(Risposta::OK);
-    form.ApriFlashOutput_Click();
+    form.ApriFlashOutput.Click();
   }
   EXPECT_EQ(servizi.Messaggi().back().rfind("ApriFashOutput - Impossibile scrivere il file " + uscita, 0), 0u);
   EXPECT_EQ(cartella.Leggi("uscita.dat"), primaUscita);
@@ -214,7 +214,7 @@ TEST_F(Salvataggio, SaveReportsAFailureNamingTheFileAndLeavesItWhole) {
 
 TEST_F(Salvataggio, ClearingEmptiesChannelsAndTranspondersButNotTheFavourites) {
   servizi.AttendiMsgBox(Risposta::OK, "Si deve selezionare prima le FLASH di Input");
-  form.Azzera_Click();
+  form.Azzera.Click();
 
   Apri(Immagine("ingresso.dat", 120, 10));
   const std::string preferiti = dati->BloccoPreferiti;

@@ -78,7 +78,7 @@ struct Scambio : ::testing::Test {
 
   void Apri(Banco& b) {
     s.AttendiFile(immagine, "Selezionare la flash di input");
-    b.w().ApriFlashInput_Click();
+    b.w().ApriFlashInput.Click();
     ASSERT_TRUE(b.w().ApriFlashInput.Checked());
   }
 };
@@ -200,12 +200,12 @@ TEST_F(Scambio, EsportazioneFlsSenzaImmagineCaricataFinisce) {
   const std::string nome = a.d->NomeFlashInput;
   const char* accoda = "Si desidera accodare la nuova Flash a quella gi\xE0 caricata?";
   s.AttendiMsgBox(Risposta::No, accoda).AttendiFile("", "Selezionare la flash di input");
-  a.w().FormatoFLASH_Click();
+  a.w().FormatoFLASH.Click();
   cartella.Scrivi("corta.dat", std::string(1000, '\0'));
   s.AttendiMsgBox(Risposta::No, accoda)
       .AttendiFile(cartella.File("corta.dat"))
       .AttendiMsgBox(Risposta::OK, "Dimensione FLASH selezionata errata 1000");
-  a.w().FormatoFLASH_Click();
+  a.w().FormatoFLASH.Click();
   EXPECT_EQ(Istantanea(a.w()), prima);
   EXPECT_EQ(a.d->NomeFlashInput, nome);
   EXPECT_FALSE(cartella.Esiste("lista.fls"));
@@ -325,12 +325,12 @@ TEST_F(Rifiuti, UnFileDiTestoGuastoNonCambiaNulla) {
   for (const auto& c : casi) {
     cartella.Scrivi("guasto.txt", c.bytes);
     s.AttendiFile(cartella.File("guasto.txt")).AttendiMsgBox(Risposta::OK, c.messaggio + cartella.File("guasto.txt"));
-    b->w().DaEsportatoTesto_Click();
+    b->w().DaEsportatoTesto.Click();
     EXPECT_TRUE(Istantanea(b->w()) == prima) << c.messaggio;
   }
   // Cancelling the dialog ends the command without asking again.
   s.AttendiFile("");
-  b->w().DaEsportatoTesto_Click();
+  b->w().DaEsportatoTesto.Click();
   EXPECT_TRUE(Istantanea(b->w()) == prima);
 }
 
@@ -351,7 +351,7 @@ TEST_F(Rifiuti, UnFileFlsGuastoNonCambiaNulla) {
   for (const std::string& bytes : casi) {
     cartella.Scrivi("guasto.fls", bytes);
     s.AttendiFile(cartella.File("guasto.fls")).AttendiMsgBox(Risposta::OK, "Formato input sconosciuto");
-    b->w().DaEsportato_Click();
+    b->w().DaEsportato.Click();
     EXPECT_TRUE(Istantanea(b->w()) == prima) << bytes.substr(0, 13);
   }
   // Nothing that can be read, or a file larger than any export: refused with the cause.
@@ -364,7 +364,7 @@ TEST_F(Rifiuti, UnFileFlsGuastoNonCambiaNulla) {
                                     {cartella.File("grande.fls"), "File troppo grande: " + std::to_string(DimensioneMassimaFls + 1) +
                                                                       " byte (al massimo " + std::to_string(DimensioneMassimaFls) + ")"}}) {
     s.AttendiFile(file).AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + file + " - " + causa);
-    b->w().DaEsportato_Click();
+    b->w().DaEsportato.Click();
     EXPECT_TRUE(Istantanea(b->w()) == prima) << file;
   }
 }

@@ -61,7 +61,7 @@ TEST_F(ScritturaFile, AWriteProtectedImageIsRefused) {
   fs::permissions(ingresso, fs::perms::owner_read);
   const std::string immagine = cartella.Leggi("ingresso.dat");
   servizi.AttendiMsgBox(Risposta::OK, "Salva - Impossibile scrivere il file " + ingresso + ": Autorizzazione negata");
-  form.Salva_Click();
+  form.Salva.Click();
   EXPECT_EQ(cartella.Leggi("ingresso.dat"), immagine);
 }
 
@@ -110,7 +110,7 @@ TEST(ScritturaFileGuasti, BothExportsLeaveTheOldFileOrTheNewOne) {
         form.Form_Load();
         if (testo) {
           servizi.AttendiFile(cartella.File("ingresso.dat"), TitoloInput);
-          form.ApriFlashInput_Click();
+          form.ApriFlashInput.Click();
           ASSERT_EQ(servizi.Verifica(), "");
           cartella.Scrivi("POS.ini", "0:/a\r\n1:/b\r\n2:/c\r\n");
         } else {
@@ -121,9 +121,9 @@ TEST(ScritturaFileGuasti, BothExportsLeaveTheOldFileOrTheNewOne) {
         GuastoFile(n, std::string(chiamata) == "fsync" ? EIO : ENOSPC, chiamata);
         if (*chiamata == '\0') GuastoFile(0, 0);
         if (testo)
-          form.FormatoTesto_Click();
+          form.FormatoTesto.Click();
         else
-          form.FormatoFLASH_Click();
+          form.FormatoFLASH.Click();
         GuastoFile(0, 0);
 
         const bool avvisato = servizi.PassiRimasti() == 0;

@@ -37,7 +37,7 @@ class Selezione : public BancoFinestra {
       if (*canali[c - 1].first)
         dati->Canali[static_cast<std::size_t>(c)] =
             Canale(canali[c - 1].first, canali[c - 1].second, 1, 100, 101);
-    form.VisualizzaCanali_Click();
+    form.VisualizzaCanali.Click();
     form.TreeView2.ImpostaOsservatoreAlbero([this](const CambioAlbero& c) {
       if (c.Cosa & CambioAlbero::Espansione)
         espansioni.push_back((form.TreeView2.Expanded(c.Indice) ? "+" : "-") + form.TreeView2.Text(c.Indice));
@@ -115,7 +115,7 @@ TEST_F(Selezione, TheHighlightOfTreesSinceRebuiltIsPassedOverSilently) {
 }
 
 TEST_F(Selezione, InTheTransponderViewTheChannelTreeShowsTheBouquet) {
-  form.VisualizzaTransponder_Click();
+  form.VisualizzaTransponder.Click();
   form.Griglia.PremiMouse(1, 0, PulsanteSinistro);
   const int base = Nodo(form.TreeView1, "Pacchetto Base");
   ASSERT_GT(base, 0);
@@ -151,7 +151,7 @@ class Ordina : public FinestraAvviata {
                        C{6, "Zeta", 2, 1000, 0x20}})
       dati->Canali[static_cast<std::size_t>(c.slot)] =
           Canale(c.nome, c.tp, static_cast<std::uint16_t>(c.sid), 100, 101, c.codifica);
-    form.VisualizzaCanali_Click();
+    form.VisualizzaCanali.Click();
   }
   // Column 0 of rows 1..n.
   std::vector<std::string> Ordine(int n) {
@@ -256,7 +256,7 @@ TEST_F(Ordina, TransponderColumnsSortAsNumbersUpToSrAndAsTextAfter) {
   dati->Transponder[2].Record = TransponderMHz(10900, false, 0);
   dati->Transponder[3].Record = TransponderMHz(11000, false, 2);
   dati->NumTransponder = 3;
-  form.VisualizzaTransponder_Click();
+  form.VisualizzaTransponder.Click();
   form.Griglia.PremiMouse(0, 1, PulsanteSinistro);
   EXPECT_EQ(Ordine(3), (std::vector<std::string>{"002", "003", "001"}));
   form.Griglia.PremiMouse(0, 9, PulsanteDestro);  // SAT C, SAT B, SAT A

@@ -25,16 +25,16 @@ class Utilita : public FinestraAvviata {
     C(4) = Canale("C", 2, 12, 100, 101);
     C(6) = Canale("D", 7, 11, 100, 101);  // a duplicate of B
     // As after opening an image.
-    form.VisualizzaCanali_Click();
+    form.VisualizzaCanali.Click();
     form.AbilitaMenu();
     form.ConvertiSR.SetEnabled(true);
   }
   RecordCanale& C(int n) { return dati->Canali[static_cast<std::size_t>(n)]; }
   void VistaCanali() {
-    if (!form.VisualizzaCanali.Checked()) form.VisualizzaCanali_Click();
+    if (!form.VisualizzaCanali.Checked()) form.VisualizzaCanali.Click();
   }
   void VistaTransponder() {
-    if (!form.VisualizzaTransponder.Checked()) form.VisualizzaTransponder_Click();
+    if (!form.VisualizzaTransponder.Checked()) form.VisualizzaTransponder.Click();
   }
   void VerificaVistaCanali() {
     EXPECT_TRUE(form.VisualizzaCanali.Checked());
@@ -82,10 +82,10 @@ TEST_F(Utilita, OrdinamentoAnnullatoNonCambiaNulla) {
 }
 
 TEST_F(Utilita, IFlagELaConversioneMostranoLaVistaTransponder) {
-  for (const auto comando : {&CopiaTCSTPT::InvertiSatelliti_Click, &CopiaTCSTPT::RiportaAB_Click,
-                             &CopiaTCSTPT::ConvertiSR_Click}) {
+  for (const auto comando : {&CopiaTCSTPT::InvertiSatelliti, &CopiaTCSTPT::RiportaAB,
+                             &CopiaTCSTPT::ConvertiSR}) {
     VistaCanali();
-    (form.*comando)();
+    (form.*comando).Scegli();
     VerificaVistaTransponder();
   }
   // 0x2B inverted to 0x23 (SAT E), then brought to 0x03 (SAT A).
@@ -111,17 +111,17 @@ class UtilitaAlberi : public FinestraAvviata {
 };
 
 TEST_F(UtilitaAlberi, GliAlberiSeguonoLeTabelleDopoOgniUtilita) {
-  for (const auto comando : {&CopiaTCSTPT::InvertiSatelliti_Click, &CopiaTCSTPT::RiportaAB_Click,
-                             &CopiaTCSTPT::ConvertiSR_Click}) {
+  for (const auto comando : {&CopiaTCSTPT::InvertiSatelliti, &CopiaTCSTPT::RiportaAB,
+                             &CopiaTCSTPT::ConvertiSR}) {
     for (const bool canali : {true, false}) {
-      if (canali && !form.VisualizzaCanali.Checked()) form.VisualizzaCanali_Click();
-      if (!canali && !form.VisualizzaTransponder.Checked()) form.VisualizzaTransponder_Click();
+      if (canali && !form.VisualizzaCanali.Checked()) form.VisualizzaCanali.Click();
+      if (!canali && !form.VisualizzaTransponder.Checked()) form.VisualizzaTransponder.Click();
       const auto prima = Alberi();
-      (form.*comando)();
+      (form.*comando).Scegli();
       const auto dopo = Alberi();
       form.CaricaTP();
       EXPECT_EQ(dopo, Alberi()) << canali;
-      if (comando == &CopiaTCSTPT::InvertiSatelliti_Click) {
+      if (comando == &CopiaTCSTPT::InvertiSatelliti) {
         EXPECT_NE(prima, dopo) << canali;
       }
     }
@@ -149,7 +149,7 @@ TEST_F(Utilita, IlPannelloSparisceSeIlCanaleElencatoNonÈPiùAlSuoPosto) {
   for (int k = 10; k > 2; --k) C(k) = C(k - 2);
   C(1).Svuota();
   C(2).Svuota();
-  form.VisualizzaBouquet_Click();
+  form.VisualizzaBouquet.Click();
   EXPECT_FALSE(form.Frame7.Visible());
   EXPECT_EQ(form.ListaCanali.ListCount(), 0);
 
@@ -158,7 +158,7 @@ TEST_F(Utilita, IlPannelloSparisceSeIlCanaleElencatoNonÈPiùAlSuoPosto) {
   form.CanaliDoppi.Scegli();
   ASSERT_TRUE(form.Frame7.Visible());
   C(form.VociDoppi[0].Canale).Svuota();
-  form.VisualizzaBouquet_Click();
+  form.VisualizzaBouquet.Click();
   EXPECT_FALSE(form.Frame7.Visible());
 }
 
@@ -255,7 +255,7 @@ TEST_F(Utilita, ScaricaDaInternet) {
   // Outside the channel view.
   VistaTransponder();
   servizi.AttendiMsgBox(Risposta::OK, MessaggioInternetSenzaCanali);
-  form.ScaricaInternet_Click();
+  form.ScaricaInternet.Click();
 
   VistaCanali();
   // No address, then the second one; an error page first, the list next.
@@ -279,7 +279,7 @@ TEST_F(Utilita, ScaricaDaInternet) {
     // The transfer's wait: the window lives on, the rest of it disabled.
     servizi.AttendiPasso([&] { EXPECT_EQ(form.Finestra.DialogoAttivo(), &form.FinestraSDX); });
     if (pagina[0] == '<') servizi.AttendiMsgBox(Risposta::OK, std::string(MessaggioErroreConnessione) + "http://due/b.sdx - " + DescrizioneNonSDX + pagina);
-    form.ScaricaInternet_Click();
+    form.ScaricaInternet.Click();
     EXPECT_FALSE(form.FinestraSDX.Visible());
     EXPECT_EQ(form.Finestra.DialogoAttivo(), nullptr);
     if (pagina[0] == '<') {
@@ -304,7 +304,7 @@ TEST_F(Utilita, ChiudereLaFinestraAnnullaLoScaricamento) {
   servizi.AttendiFile(file);
   servizi.Scaricamenti.Attendi(Risposta200("SATCODX"), 3);
   servizi.AttendiPasso([&] { form.Form_Unload(); });
-  form.ScaricaInternet_Click();
+  form.ScaricaInternet.Click();
   EXPECT_EQ(cartella.Leggi("scelto.sdx"), "vecchio");
   EXPECT_FALSE(aperto);
   EXPECT_TRUE(form.Chiuso());

@@ -191,8 +191,8 @@ TEST_F(Viste, TransponderRowsDecodeTheRecord) {
 TEST_F(Viste, SwitchingFromAFullChannelViewLeavesOnlyTransponderRows) {
   for (int n = 1; n <= 3996; ++n) C(n) = Canale("TV", 1, 1, 100, 101);
   T(1).Record = TransponderMHz(11766, true, 0);
-  form.VisualizzaCanali_Click();
-  form.VisualizzaTransponder_Click();
+  form.VisualizzaCanali.Click();
+  form.VisualizzaTransponder.Click();
   ASSERT_EQ(form.Griglia.Rows(), 255);
   for (int r = 1; r <= 254; ++r) {
     ASSERT_NE(form.Griglia.TextMatrix(r, 1), "TV              ");
@@ -270,8 +270,8 @@ TEST_F(Viste, ViewSwitchesFollowTheStateTable) {
 TEST_F(Viste, BouquetTreeStagingPaneAndFavouritesToggleOnTheirOwn) {
   form.AbilitaMenu();
   form.VisualizzaCanali.SetChecked(false);
-  form.VisualizzaCanali_Click();
-  form.VisualizzaCanali_Click();  // channel view off: tree hidden, mark still set
+  form.VisualizzaCanali.Click();
+  form.VisualizzaCanali.Click();  // channel view off: tree hidden, mark still set
   ASSERT_FALSE(form.TreeView2.Visible());
   ASSERT_TRUE(form.VisualizzaBouquet.Checked());
   form.VisualizzaBouquet.Scegli();
@@ -283,8 +283,8 @@ TEST_F(Viste, BouquetTreeStagingPaneAndFavouritesToggleOnTheirOwn) {
 
   // The staging pane hides both trees; hiding it brings TreeView2 back, even in the
   // transponder view.
-  form.VisualizzaTransponder_Click();
-  form.VediSDX_Click();
+  form.VisualizzaTransponder.Click();
+  form.VediSDX.Click();
   EXPECT_TRUE(form.GrigliaSDX.Visible());
   EXPECT_TRUE(form.Label11.Visible());
   EXPECT_TRUE(form.VediSDX.Checked());
@@ -292,7 +292,7 @@ TEST_F(Viste, BouquetTreeStagingPaneAndFavouritesToggleOnTheirOwn) {
   EXPECT_FALSE(form.TreeView2.Visible());
   EXPECT_FALSE(form.VisualizzaBouquet.Checked());
   for (const MenuItem* m : {&form.RicercaSDX, &form.StampaSDX, &form.ImportaTuttoSDX}) EXPECT_TRUE(m->Enabled());
-  form.VediSDX_Click();
+  form.VediSDX.Click();
   EXPECT_FALSE(form.GrigliaSDX.Visible());
   EXPECT_FALSE(form.Label11.Visible());
   EXPECT_TRUE(form.TreeView2.Visible());
@@ -335,14 +335,14 @@ TEST_F(Viste, ShowingTheFavouritesWindowRefillsItFromTheBlock) {
   dati->BloccoPreferiti = BloccoPreferiti({{{3, 5}, {}, {}, {}, {}, {}, {}, {}}}, {"UNO", "", "", "", "", "", "", ""});
   dati->Preferiti.List1[0] = {"vecchia"};
 
-  form.VisualizzaPreferiti_Click();
+  form.VisualizzaPreferiti.Click();
   EXPECT_TRUE(form.VisualizzaPreferiti.Checked());
   ASSERT_EQ(dati->Preferiti.List1[0].size(), 2u);
   EXPECT_EQ(dati->Preferiti.List1[0][0].substr(0, 7), "0003 C3");
   EXPECT_EQ(dati->Preferiti.Label1[0], "UNO");
 
   dati->Preferiti.List1[0].push_back("aggiunta");
-  form.VisualizzaPreferiti_Click();  // hiding keeps the lists
+  form.VisualizzaPreferiti.Click();  // hiding keeps the lists
   EXPECT_FALSE(form.VisualizzaPreferiti.Checked());
   EXPECT_EQ(dati->Preferiti.List1[0].size(), 3u);
   EXPECT_EQ(chiamate, (std::vector<std::string>{"Mostra", "InPasso", "Nascondi", "InPasso"}));

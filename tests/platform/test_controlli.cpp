@@ -196,8 +196,6 @@ TEST(Toolbar, ButtonsByKeyAndIndex) {
   std::vector<std::string> premuti;
   barra.ButtonClick = [&](const std::string& k) { premuti.push_back(k); };
   barra.Premi("Cut");
-  barra.SetButtonEnabled("Cut", false);
-  barra.Premi("Cut");
   barra.Premi("Nessuno");
   barra.SetEnabled(false);
   barra.Premi("Open");

@@ -69,7 +69,7 @@ class BancoApplicazione : public ::testing::Test {
 
   void Apri(const std::string& file) {
     servizi->File.push_back(file);
-    app->form().ApriFlashInput_Click();
+    app->form().ApriFlashInput.Click();
     Elabora();
   }
   std::string Demo() const { return std::string(QUORVIN_DEMO) + "/demo-layout2.dat"; }

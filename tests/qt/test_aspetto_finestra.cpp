@@ -110,7 +110,7 @@ class AspettoFinestra : public BancoApplicazione {
   void Salva(const std::string& nome) {
     cartella.Scrivi(nome, cartella.Leggi("vuota.dat"));
     servizi->File.push_back(cartella.File(nome));
-    app->form().ApriFlashOutput_Click();
+    app->form().ApriFlashOutput.Click();
     Elabora();
   }
   void SetUp() override {
@@ -220,7 +220,7 @@ TEST_F(AspettoFinestra, TheSummaryPanelHidesTheOptionPanelsAndItsCoveredLabel) {
 TEST_F(AspettoFinestra, TheAboutBoxHidesTheGrid) {
   Apri(Demo());
   CopiaTCSTPT& f = app->form();
-  f.About_Click();
+  f.About.Click();
   Elabora();
   ASSERT_TRUE(f.Circa.Visible());
   QWidget* label6 = nullptr;
@@ -290,7 +290,7 @@ TEST_F(AspettoFinestra, TheSecondImageFrameShowsItsChoicesWhole) {
     scelta("Cosa importare", "Tutto")->click();
     scelta({}, "Continua")->click();
   });
-  f.CaricaAggiuntiva_Click();
+  f.CaricaAggiuntiva.Click();
   Elabora();
   EXPECT_TRUE(visto);
   EXPECT_FALSE(f.Frame8.Visible());

@@ -178,7 +178,7 @@ TEST_F(EditoriQt, EnterInADropDownStoresTheRowAndEscDropsTheChoice) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(std::to_string(c.canali) + " col " + std::to_string(c.col) + " key " + std::to_string(c.tasto));
     if (!c.canali && app->form().VisualizzaCanali.Checked()) {
-      app->form().VisualizzaTransponder_Click();
+      app->form().VisualizzaTransponder.Click();
       Elabora();
     }
     const RecordCanale canale = C(r);

@@ -97,7 +97,7 @@ TEST_F(Finestra, SavingIntoASecondImageWritesWhatTheWriterMakes) {
   ScriviFlash(app->dati(), atteso);
 
   servizi->File.push_back(cartella.File("uscita.dat"));
-  app->form().ApriFlashOutput_Click();
+  app->form().ApriFlashOutput.Click();
   Elabora();
   EXPECT_TRUE(servizi->Messaggi.empty()) << servizi->Messaggi.front();
   const std::string scritto = cartella.Leggi("uscita.dat");
@@ -137,7 +137,7 @@ TEST_F(Finestra, FavouritesWindowOpensFromTheMenuAndClosesWithTheMainWindow) {
 TEST_F(Finestra, TheChannelTreeAppearsWithTheTransponderView) {
   Apri(std::string(QUORVIN_DEMO) + "/demo-layout2.dat");
   EXPECT_EQ(app->finestra().Albero1(), nullptr);  // hidden so far: not built
-  app->form().VisualizzaTransponder_Click();
+  app->form().VisualizzaTransponder.Click();
   Elabora();
   VistaAlbero* albero = app->finestra().Albero1();
   ASSERT_NE(albero, nullptr);

@@ -93,8 +93,6 @@ TEST(MenuQt, TheToolbarFollowsItsModel) {
   EXPECT_EQ(immagini, (std::vector<std::string>{"Open", "MSGBOX01"}));
   EXPECT_EQ(barra.actions()[0]->toolTip(), QStringLiteral("Apri Flash"));
   barra.actions()[1]->trigger();
-  modello.SetButtonEnabled("Open", false);
-  EXPECT_FALSE(barra.actions()[0]->isEnabled());
   modello.Aggiungi("Save", "Salva Flash", "Save");
   ASSERT_EQ(barra.actions().size(), 3);
   barra.actions()[2]->trigger();

@@ -46,7 +46,7 @@ class ModificaQt : public ::testing::Test {
     ASSERT_TRUE(app->Avvia());
     cartella.Scrivi("flash.dat", prova::ImmagineRealistica(2, 300, 36));
     servizi->File = cartella.File("flash.dat");
-    app->form().ApriFlashInput_Click();
+    app->form().ApriFlashInput.Click();
     Elabora();
     ASSERT_TRUE(app->finestra().Griglia().isVisible());
   }

@@ -36,7 +36,7 @@ TEST_F(NomiFile, AccentedNamesOpenSaveAndShowAsTheyAre) {
 
   const std::string prima = cartella.Leggi(SuDisco(uscita));
   servizi->File.push_back(cartella.File(SuDisco(uscita)));
-  app->form().ApriFlashOutput_Click();
+  app->form().ApriFlashOutput.Click();
   Elabora();
   EXPECT_TRUE(servizi->Messaggi.empty()) << servizi->Messaggi.front();
   EXPECT_NE(cartella.Leggi(SuDisco(uscita)), prima);
@@ -56,7 +56,7 @@ TEST_F(NomiFile, ANameOutsideTheCodePageStillOpensAndSaves) {
 
   const std::string prima = cartella.Leggi(SuDisco(uscita));
   servizi->File.push_back(cartella.File(SuDisco(uscita)));
-  app->form().ApriFlashOutput_Click();
+  app->form().ApriFlashOutput.Click();
   Elabora();
   EXPECT_TRUE(servizi->Messaggi.empty()) << servizi->Messaggi.front();
   const std::string dopo = cartella.Leggi(SuDisco(uscita));
@@ -69,7 +69,7 @@ TEST_F(NomiFile, AMessageNamesTheFileAsItIs) {
   Apri(Demo());
   const QString cartellaMancante = QString::fromUtf8("Cartèlla mancante");
   servizi->File.push_back(cartella.File(SuDisco(cartellaMancante) + "/lista.txt"));
-  app->form().FormatoTesto_Click();
+  app->form().FormatoTesto.Click();
   Elabora();
   ASSERT_EQ(servizi->Messaggi.size(), 1u);
   const QString messaggio = DaWindows1252(servizi->Messaggi[0]);
@@ -86,7 +86,7 @@ TEST_F(NomiFile, AFailedSaveNamesTheImageAsItIs) {
   {
     // The disk takes no file as large as an image.
     prova::LimiteDimensioneFile limite(4096);
-    app->form().ApriFlashOutput_Click();
+    app->form().ApriFlashOutput.Click();
   }
   Elabora();
   ASSERT_EQ(servizi->Messaggi.size(), 1u);

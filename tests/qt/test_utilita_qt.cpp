@@ -66,7 +66,7 @@ TEST_F(UtilitaQt, IlFrameRiorganizzaMostraICampiELiPassaAlComando) {
     EXPECT_EQ(testi.size(), 3);
     EXPECT_EQ(caselle.size(), 2);
     if (testi.size() != 3 || caselle.size() != 2) {
-      app->form().Annulla2_Click();
+      app->form().Annulla2.Clic();
       return;
     }
     for (QWidget* w : testi) EXPECT_TRUE(w->isVisible() && g.rect().contains(w->geometry()));
@@ -81,9 +81,9 @@ TEST_F(UtilitaQt, IlFrameRiorganizzaMostraICampiELiPassaAlComando) {
   // Should the frame stay open (a refusal), the command is cancelled rather than left waiting.
   QTimer salvagente;
   salvagente.setSingleShot(true);
-  QObject::connect(&salvagente, &QTimer::timeout, [this] { app->form().Annulla2_Click(); });
+  QObject::connect(&salvagente, &QTimer::timeout, [this] { app->form().Annulla2.Clic(); });
   salvagente.start(5000);
-  app->form().SpostaRadio_Click();
+  app->form().SpostaRadio.Click();
   Elabora();
   EXPECT_TRUE(visto);
   EXPECT_EQ(servizi->Messaggi, std::vector<std::string>{});
@@ -105,7 +105,7 @@ TEST_F(UtilitaQt, IlPannelloDeiDoppiSeNeVaQuandoLOrdineCambia) {
   app->dati().Canali[3990] = app->dati().Canali[1];
   app->dati().Canali[3991] = app->dati().Canali[1];
   servizi->Risposte.push_back(Risposta::No);
-  app->form().CanaliDoppi_Click();
+  app->form().CanaliDoppi.Click();
   Elabora();
   QGroupBox* pannello = Riquadro(app->finestra(), "Elenco Canali Doppi");
   ASSERT_NE(pannello, nullptr);
@@ -134,7 +134,7 @@ TEST_F(UtilitaQt, IlPannelloDeiDoppiSeNeVaQuandoLOrdineCambia) {
   EXPECT_GT(blu, bianchi);
 
   servizi->Input.push_back("1");
-  app->form().OrdinaPerBouquet_Click();
+  app->form().OrdinaPerBouquet.Click();
   Elabora();
   EXPECT_FALSE(pannello->isVisible());
   EXPECT_EQ(lista->count(), 0);
@@ -153,7 +153,7 @@ TEST_F(UtilitaQt, IlFrameDelloScaricamentoOffreGliIndirizzi) {
     for (QPushButton* b : g.findChildren<QPushButton*>())
       if (b->text() == QStringLiteral("Annulla")) b->click();
   });
-  app->form().ScaricaInternet_Click();
+  app->form().ScaricaInternet.Click();
   Elabora();
   EXPECT_TRUE(visto);
   EXPECT_FALSE(Riquadro(app->finestra(), "File SDX da scaricare")->isVisible());
