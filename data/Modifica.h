@@ -38,7 +38,7 @@ Byte CodificaDaTesti(std::string_view codifica, std::string_view attivo);
 struct EsitoTransponder {
   std::string Errore;  // "" = store it
   int Slot = 0;
-  std::string Testo22k;  // what column 8 shows afterwards, failure or not ("" when not reached)
+  std::string Testo22k;  // the 22 kHz switch the frequency gives, "On" or "Off" ("" when not reached)
   RecordTransponder Record;
   std::string Bouquet;  // column 10: the bouquet name, "Nessuno" when none matches
 };

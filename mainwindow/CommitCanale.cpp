@@ -12,14 +12,6 @@ TestiRiga TestiDellaRiga(const Grid& g, int r) {
   return t;
 }
 
-// Columns 1..10 of row r get one background.
-void DipingiRiga(Grid& g, int r, Colore colore) {
-  g.SetRow(r);
-  g.SetCol(1);
-  g.SetColSel(10);
-  g.SetCellBackColor(colore);
-}
-
 }  // namespace
 
 void CopiaTCSTPT::ModificaCanale() {
@@ -50,16 +42,15 @@ void CopiaTCSTPT::ModificaTransponder() {
   const int c = Griglia.Col();
   if (r < 1 || Griglia.Cols() < 11) return;
   const EsitoTransponder e = TransponderDaTesti(dati, TestiDellaRiga(Griglia, r));
-  if (!e.Testo22k.empty()) Griglia.SetTextMatrix(r, 8, e.Testo22k);
-  if (!e.Errore.empty()) {
+  if (e.Errore.empty()) {
+    ApplicaTransponder(dati, e);
+    // The trees show the transponder's details.
+    SegnaFacceDaAllineare();
+  } else {
     servizi.MsgBox(e.Errore);
-    return;
   }
-  ApplicaTransponder(dati, e);
-  // The trees show the transponder's details.
-  SegnaFacceDaAllineare();
-  Griglia.SetTextMatrix(r, 10, e.Bouquet);
-  DipingiRiga(Griglia, r, ColoriVista::TransponderUsato);
+  // Stored or refused, the row shows what the slot holds, as a channel row does.
+  MostraRigaTransponder(r);
   Griglia.SetCol(c);
 }
 

@@ -295,6 +295,8 @@ class CopiaTCSTPT {
   // Row r (wherever a sort put it) shows again the slot its column 0 names, texts and colour.
   void MostraRigaCanale(int r);
   void VisualizzaTran();
+  // The same for the transponder view: row r shows the transponder its column 0 names.
+  void MostraRigaTransponder(int r);
   void VisualizzaCanali_Click();
   void VisualizzaTransponder_Click();
   void VisualizzaBouquet_Click();
@@ -498,6 +500,8 @@ class CopiaTCSTPT {
   void PreferitiDalBlocco();
   void DipingiBlocco(int rigaDa, int rigaA, Colore colore);
   Colore ScriviCanale(int r, const RecordCanale& c);
+  // Writes columns 1..10 of row r from transponder slot t and answers the row's colour.
+  Colore ScriviTransponder(int r, int t);
   // Shows notices in order; a repeated one (equal, or equal but for a number in parentheses
   // at its end) once, followed by " (ripetuto N volte)". A notice the same outermost command
   // has shown already (a second load of the same image) is not shown again.

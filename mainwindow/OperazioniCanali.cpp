@@ -18,7 +18,6 @@ constexpr int TastoCanc = 46;
 constexpr const char* NessunCanale = "Nessun canale selezionato";
 constexpr const char* NessunTransponder = "Nessun transponder selezionato";
 constexpr const char* VistaCanaliNecessaria = "Deve essere visibile la lista canali";
-constexpr Colore VerdeTransponder = RGB(0, 128, 0);
 
 // The grid hidden (and its redrawing off) while an edit patches it, the hourglass on when asked;
 // on every way out the grid is shown again if it was and the normal pointer comes back.
@@ -192,17 +191,7 @@ bool CopiaTCSTPT::EliminaTransponder(std::int16_t& Inizio, std::int16_t& Fino) {
         // The rows of the deleted transponders show an empty slot, as the view draws one.
         const int riga = Griglia.Row(), col = Griglia.Col(), rigaSel = Griglia.RowSel(),
                   colSel = Griglia.ColSel();
-        ColoreRiga = VerdeTransponder;
-        const int ultima = Griglia.Cols() - 1;
-        for (int t = P; t <= fine && t < Griglia.Rows(); ++t) {
-          for (int c = 1; c < ultima; ++c) Griglia.SetTextMatrix(t, c, "0");
-          Griglia.SetTextMatrix(t, ultima, "");
-          Griglia.SetRow(t);
-          Griglia.SetCol(1);
-          Griglia.SetRowSel(t);
-          Griglia.SetColSel(ultima);
-          Griglia.SetCellBackColor(ColoreRiga);
-        }
+        for (int t = P; t <= fine && t < Griglia.Rows(); ++t) MostraRigaTransponder(t);
         Griglia.SetRow(riga);
         Griglia.SetCol(col);
         Griglia.SetRowSel(rigaSel);

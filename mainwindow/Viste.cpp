@@ -155,6 +155,34 @@ void CopiaTCSTPT::MostraRigaCanale(int r) {
   DipingiBlocco(r, r, ScriviCanale(r, c));
 }
 
+Colore CopiaTCSTPT::ScriviTransponder(int r, int t) {
+  const DatiTransponder& tp = dati.Transponder[static_cast<std::size_t>(t)];
+  const RecordTransponder& rec = tp.Record;
+  const std::int32_t frequenza = CalcolaFrequenza(rec, rec.OscillatoreLocale());
+  if (frequenza == 0) {
+    for (int col = 1; col <= 9; ++col) Griglia.SetTextMatrix(r, col, "0");
+    Griglia.SetTextMatrix(r, 10, "");
+    return ColoriVista::TransponderVuoto;
+  }
+  Griglia.SetTextMatrix(r, 1, std::to_string(frequenza));
+  Griglia.SetTextMatrix(r, 2, std::to_string(rec.TID()));
+  Griglia.SetTextMatrix(r, 3, std::to_string(rec.NID()));
+  Griglia.SetTextMatrix(r, 4, std::to_string(rec.NumCanaliTP()));
+  Griglia.SetTextMatrix(r, 5, SRDelCodice(dati, rec.CodiceSR()));
+  Griglia.SetTextMatrix(r, 6, TestoFEC(rec.CodiceFEC()));
+  Griglia.SetTextMatrix(r, 7, rec.Orizzontale() ? "H" : "V");
+  Griglia.SetTextMatrix(r, 8, rec.Banda22k() ? "On" : "Off");
+  Griglia.SetTextMatrix(r, 9, ChiaveSatellite(rec.Satellite()));
+  Griglia.SetTextMatrix(r, 10, tp.Bouquet);
+  return ColoriVista::TransponderUsato;
+}
+
+void CopiaTCSTPT::MostraRigaTransponder(int r) {
+  const std::int64_t t = LeggiIntero(Griglia.TextMatrix(r, 0));
+  if (t < 1 || t > SlotTransponder || Griglia.Cols() < ColonneVista) return;
+  DipingiBlocco(r, r, ScriviTransponder(r, static_cast<int>(t)));
+}
+
 void CopiaTCSTPT::VisualizzaTran() {
   Intercetta([this] {
     NascondiEditori();
@@ -168,33 +196,9 @@ void CopiaTCSTPT::VisualizzaTran() {
     Griglia.SetRows(std::max(numero, 0) + 1);
     Griglia.SetCols(ColonneVista);
     for (int t = 1; t <= numero; ++t) {
-      auto scrivi = [&](int col, const std::string& testo) {
-        Griglia.SetTextMatrix(t, col, testo);
-        Griglia.SetRow(t);
-        Griglia.SetCol(col);
-        Griglia.SetCellBackColor(ColoreRiga);
-      };
       Griglia.SetTextMatrix(t, 0, Zeri(t, 3));
-      const DatiTransponder& tp = dati.Transponder[static_cast<std::size_t>(t)];
-      const RecordTransponder& rec = tp.Record;
-      const std::int32_t frequenza = CalcolaFrequenza(rec, rec.OscillatoreLocale());
-      if (frequenza == 0) {
-        ColoreRiga = ColoriVista::TransponderVuoto;
-        for (int col = 1; col <= 9; ++col) scrivi(col, "0");
-        scrivi(10, "");
-      } else {
-        ColoreRiga = ColoriVista::TransponderUsato;
-        scrivi(1, std::to_string(frequenza));
-        scrivi(2, std::to_string(rec.TID()));
-        scrivi(3, std::to_string(rec.NID()));
-        scrivi(4, std::to_string(rec.NumCanaliTP()));
-        scrivi(5, SRDelCodice(dati, rec.CodiceSR()));
-        scrivi(6, TestoFEC(rec.CodiceFEC()));
-        scrivi(7, rec.Orizzontale() ? "H" : "V");
-        scrivi(8, rec.Banda22k() ? "On" : "Off");
-        scrivi(9, ChiaveSatellite(rec.Satellite()));
-        scrivi(10, tp.Bouquet);
-      }
+      ColoreRiga = ScriviTransponder(t, t);
+      DipingiBlocco(t, t, ColoreRiga);
     }
     if (Griglia.Rows() > 1) Griglia.SetRow(1);
     ordine_slot_ = true;

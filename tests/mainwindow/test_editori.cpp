@@ -46,6 +46,11 @@ class Editori : public FinestraAvviata {
     for (int i = 0; i < form.Combo1.ListCount(); ++i) v.push_back(form.Combo1.List(i));
     return v;
   }
+  std::vector<std::string> TestiRiga(int r) {
+    std::vector<std::string> v;
+    for (int col = 0; col < G().Cols(); ++col) v.emplace_back(G().TextMatrix(r, col));
+    return v;
+  }
   Colore ColoreRiga(int r) {
     const Colore c = G().ColoreSfondo(r, 1);
     for (int col = 2; col <= 10; ++col)
@@ -483,7 +488,9 @@ TEST_F(Editori, TransponderEnterStoresTheRowWithTheFrequency22kBit) {
   Modifica(3, 1, "10744");
   EXPECT_FALSE(T(3).Banda22k());
   EXPECT_EQ(G().TextMatrix(3, 8), "Off");
-  EXPECT_EQ(G().TextMatrix(3, 10), "Nessuno");
+  // The row shows the slot as the view draws it: the bouquet as stored.
+  EXPECT_EQ(G().TextMatrix(3, 10), dati->Transponder[3].Bouquet);
+  EXPECT_EQ(dati->Transponder[3].Bouquet.substr(0, 8), "Nessuno ");
   EXPECT_EQ(CalcolaFrequenza(T(3)), 10744);
 
   Premi(3, 7);
@@ -511,9 +518,11 @@ TEST_F(Editori, AnIncoherentTransponderRowStoresNothing) {
   VistaTransponder();
   const RecordTransponder prima = T(4);
   servizi.AttendiMsgBox(Risposta::OK, MessaggioFrequenza22k);
+  const std::vector<std::string> riga = TestiRiga(4);
   Modifica(4, 1, "12800");
   EXPECT_EQ(T(4), prima);
-  EXPECT_EQ(G().TextMatrix(4, 8), "On");
+  // Refused, the row shows the slot again: no refused value waits in a cell for the next Enter.
+  EXPECT_EQ(TestiRiga(4), riga);
 
   // A TID left in its cell and a bad count: the TID is not stored either.
   Modifica(4, 1, std::to_string(CalcolaFrequenza(prima)));
