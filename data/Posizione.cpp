@@ -1,6 +1,8 @@
 #include "data/Posizione.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "data/File.h"
 #include "data/Testo.h"
@@ -11,6 +13,20 @@ namespace {
 std::string Cartella(std::string_view riga) { return TrimDestra(riga.size() > 2 ? riga.substr(2) : ""); }
 
 bool TipoValido(int Tipo) { return Tipo >= 0 && Tipo <= 2; }
+
+// The text of POS.ini. Beside the copy an interrupted save left, the file may be half written:
+// the copy holds the folders whole, and `copia` gets its path.
+bool LeggiTestoPosizione(const std::string& nome, std::string& testo, int& codice, std::string& copia) {
+  std::string errore;
+  if (LeggiFile(nome, testo, &errore, &codice)) return true;
+  if (codice != EEXIST) return false;
+  std::error_code e;
+  const auto vero = std::filesystem::canonical(nome, e);
+  const std::string c = CopiaDiSicurezza(e ? nome : vero.string());
+  if (!LeggiFile(c, testo, &errore, &codice)) return false;
+  copia = c;
+  return true;
+}
 
 }  // namespace
 
@@ -44,22 +60,29 @@ bool CartellaDelPercorso(std::string_view percorso, std::string& cartella) {
 }
 
 std::string LeggiPosizione(const Dati& d, int Tipo) {
-  std::string testo, errore;
-  if (!LeggiFile(FileProgramma(d, "POS.ini"), testo, &errore)) return "";
+  std::string testo, copia;
+  int codice = 0;
+  if (!LeggiTestoPosizione(FileProgramma(d, "POS.ini"), testo, codice, copia)) return "";
   return PosizioneDaTesto(testo, Tipo);
 }
 
 std::string SalvaPosizione(Dati& d, int Tipo, const std::string& Percorso) {
   const std::string nome = FileProgramma(d, "POS.ini");
-  std::string testo, errore;
+  std::string testo, copia;
   int codice = 0;
   // Only a missing file is written afresh: one that exists but cannot be read would lose the
   // folders of its other lines.
-  if (!LeggiFile(nome, testo, &errore, &codice) && codice != ENOENT) return "";
+  if (!LeggiTestoPosizione(nome, testo, codice, copia) && codice != ENOENT) return "";
+  // The folders are read from the copy: the file is written whole again without it (the writer
+  // keeps away from a file beside such a copy).
+  if (!copia.empty()) {
+    std::error_code e;
+    if (!std::filesystem::remove(copia, e)) return "";
+  }
   CartellePosizione cartelle = CartelleDaTesto(testo);
   if (TipoValido(Tipo)) CartellaDelPercorso(Percorso, cartelle[static_cast<std::size_t>(Tipo)]);
   // Opening from the folder of last time changes nothing: the file is not written again.
-  if (const std::string nuovo = TestoPosizione(cartelle); nuovo != testo || codice == ENOENT)
+  if (const std::string nuovo = TestoPosizione(cartelle); nuovo != testo || codice == ENOENT || !copia.empty())
     ScriviFileAtomico(nome, nuovo);
   return TipoValido(Tipo) ? cartelle[static_cast<std::size_t>(Tipo)] : "";
 }

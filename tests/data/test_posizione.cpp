@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "support/CartellaProva.h"
+#include "data/File.h"
 #include "data/Posizione.h"
 
 namespace quorvin {
@@ -74,6 +75,19 @@ TEST_F(Posizione, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(SalvaPosizione(*d, 1, "/nuova/cartella/file.sdx"), "/nuova/cartella");
   }
   EXPECT_EQ(cartella.Leggi("POS.ini"), "0:a\r\n1:b\r\n2:c\r\n");
+}
+
+// An interrupted save of POS.ini left it half written beside the whole copy of its folders: the
+// dialogs go on opening there, and the next save puts the file right and drops the copy.
+TEST_F(Posizione, TheCopyOfAnInterruptedSaveKeepsTheFoldersAndTheNextSaveEndsIt) {
+  cartella.Scrivi("POS.ini", "0:/me");
+  cartella.Scrivi(".POS.ini.copia", "0:/a\r\n1:/b\r\n2:/c\r\n");
+  EXPECT_EQ(LeggiPosizione(*d, 0), "/a");
+  EXPECT_EQ(LeggiPosizione(*d, 2), "/c");
+  EXPECT_EQ(SalvaPosizione(*d, 1, "/nuova/file.sdx"), "/nuova");
+  EXPECT_EQ(cartella.Leggi("POS.ini"), "0:/a\r\n1:/nuova\r\n2:/c\r\n");
+  EXPECT_FALSE(cartella.Esiste(".POS.ini.copia"));
+  EXPECT_EQ(LeggiPosizione(*d, 1), "/nuova");
 }
 
 TEST(CartellaDelPercorso, SplitsOnEitherSeparator) {
