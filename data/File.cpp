@@ -280,7 +280,10 @@ int CreaTemporaneo(const std::string& bersaglio, mode_t modo, std::string& temp)
 std::string TestoNumero(long long n) { return " " + std::to_string(n); }
 
 std::string MessaggioCopia(const std::string& copia) {
-  return "Un salvataggio precedente del file \xE8 stato interrotto: il contenuto di prima \xE8 in " + copia;
+  // The program cannot tell which of the two is whole: the user decides, and says so by removing
+  // the copy.
+  return "Un salvataggio precedente del file \xE8 stato interrotto: il contenuto di prima \xE8 in " + copia +
+         ". Se il file \xE8 integro eliminare la copia, altrimenti ricopiarla sul file e poi eliminarla";
 }
 
 // Reads up to `n` bytes from the start of `fd` (fewer when the file became shorter): 0, or errno.

@@ -412,7 +412,8 @@ TEST_F(File, ACopyLeftBesideAFileIsNamedAtItsNextOpenAndSave) {
     int codice = 0;
     EXPECT_FALSE(LeggiFile(Percorso(nome), letto, &errore, &codice)) << nome;
     EXPECT_EQ(errore, "Un salvataggio precedente del file \xE8 stato interrotto: il contenuto di prima \xE8 in " +
-                          CopiaDiSicurezza(Percorso("a.dat")));
+                          CopiaDiSicurezza(Percorso("a.dat")) +
+                          ". Se il file \xE8 integro eliminare la copia, altrimenti ricopiarla sul file e poi eliminarla");
     EXPECT_EQ(codice, EEXIST);
     errore.clear();
     EXPECT_FALSE(ScriviFileAtomico(Percorso(nome), "nuovo", &errore));

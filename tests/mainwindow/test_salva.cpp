@@ -1,6 +1,9 @@
 // "Salva Flash come", "Salva" and "Azzera Canali e Transponder".
 #include "BancoFinestra.h"
+#include <filesystem>
+
 #include "data/Codec.h"
+#include "data/File.h"
 #include "data/Flash.h"
 #include "data/Posizione.h"
 #include "support/Limiti.h"
@@ -210,6 +213,40 @@ TEST_F(Salvataggio, SaveReportsAFailureNamingTheFileAndLeavesItWhole) {
   EXPECT_EQ(cartella.Leggi("uscita.dat"), primaUscita);
   EXPECT_FALSE(form.Frame2.Visible());
   EXPECT_TRUE(form.ApriFlashInput.Checked());
+}
+
+// The copy an interrupted in-place save left beside the image: the open and both saves refuse,
+// naming the copy and what to do with it, and the list stays; once the copy is gone the image
+// saves again.
+TEST_F(Salvataggio, TheCopyOfAnInterruptedSaveStopsOpenAndSavesUntilItIsRemoved) {
+  const std::string ingresso = Immagine("ingresso.dat", 30, 4);
+  Apri(ingresso);
+  const auto canali = dati->Canali;
+  const std::string blocco = dati->BloccoPreferiti;
+  const std::string copia = CopiaDiSicurezza(ingresso);
+  cartella.Scrivi(".ingresso.dat.copia", cartella.Leggi("ingresso.dat"));
+  const std::string originale = cartella.Leggi("ingresso.dat");
+  const std::string causa = "Un salvataggio precedente del file \xE8 stato interrotto: il contenuto di prima \xE8 in " +
+                            copia + ". Se il file \xE8 integro eliminare la copia, altrimenti ricopiarla sul file e poi eliminarla";
+  servizi.AttendiMsgBox(Risposta::OK, "Salva - Impossibile leggere il file " + ingresso + ": " + causa);
+  form.Salva.Click();
+  servizi.AttendiFile(ingresso, TitoloOutput)
+      .AttendiMsgBox(Risposta::OK, "ApriFashOutput - Impossibile leggere il file " + ingresso + ": " + causa);
+  form.ApriFlashOutput.Click();
+  servizi.AttendiMsgBox(Risposta::No)
+      .AttendiFile(ingresso, TitoloInput)
+      .AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + ingresso + " - " + causa);
+  form.ApriFlashInput.Click();
+  EXPECT_EQ(cartella.Leggi("ingresso.dat"), originale);
+  EXPECT_TRUE(cartella.Esiste(".ingresso.dat.copia"));
+  EXPECT_TRUE(dati->Canali == canali);
+  EXPECT_EQ(dati->BloccoPreferiti, blocco);
+  EXPECT_TRUE(form.ApriFlashInput.Checked());
+  EXPECT_TRUE(form.Griglia.Visible());
+
+  std::filesystem::remove(copia);
+  form.Salva.Click();
+  EXPECT_EQ(cartella.Leggi("ingresso.dat"), Atteso(originale));
 }
 
 TEST_F(Salvataggio, ClearingEmptiesChannelsAndTranspondersButNotTheFavourites) {
