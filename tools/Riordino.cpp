@@ -13,10 +13,6 @@ namespace {
 
 std::size_t S(int k) { return static_cast<std::size_t>(k); }
 
-unsigned VocePreferiti(const std::string& b, std::size_t p) {
-  return LeggiBE16(reinterpret_cast<const Byte*>(b.data() + p));
-}
-
 // Closes the gaps of slots da..a in order; Destino of a gap becomes 0. Returns the last slot
 // that holds a channel afterwards (da - 1 when none).
 template <typename Vuoto>
@@ -50,27 +46,12 @@ Destini DestiniInvariati() {
 }
 
 bool RinumeraPreferiti(Dati& d, const Destini& destino) {
-  bool cambiato = false;
-  std::string& b = d.BloccoPreferiti;
-  for (int k = 0; k < 8; ++k) {
-    const std::size_t inizio = S(k) * DimensioneListaPreferiti;
-    const std::size_t fine = std::min(inizio + DimensioneListaPreferiti, b.size());
-    for (std::size_t p = inizio; p + 2 <= fine;) {
-      const unsigned v = VocePreferiti(b, p);
-      if (v == 0) break;
-      if (v <= static_cast<unsigned>(SlotCanali) && destino[v] != static_cast<int>(v)) {
-        cambiato = true;
-        if (destino[v] == 0) {
-          // The later entries move up: look at this position again.
-          CompattaPreperiti(d, k, static_cast<int>((p - inizio) / 2));
-          continue;
-        }
-        ScriviBE16(reinterpret_cast<Byte*>(b.data() + p), static_cast<std::uint16_t>(destino[v]));
-      }
-      p += 2;
-    }
-  }
-  return cambiato;
+  // Every place the window lists, also after a 0, through the block's one renumbering.
+  const std::string prima = d.BloccoPreferiti;
+  quorvin::RinumeraPreferiti(d, [&](unsigned v) -> unsigned {
+    return v <= static_cast<unsigned>(SlotCanali) ? static_cast<unsigned>(destino[v]) : v;
+  });
+  return d.BloccoPreferiti != prima;
 }
 
 std::optional<int> LeggiInizioOrdina(const std::string& risposta, int ultimo) {

@@ -15,7 +15,7 @@ namespace quorvin {
 using Destini = std::vector<int>;
 Destini DestiniInvariati();
 
-// Every favourite entry (each list up to its first 0) follows its slot; entries of removed
+// Every favourite entry (all 128 places of each list) follows its slot; entries of removed
 // slots are dropped and the later entries of that list move up. True when the block changed.
 bool RinumeraPreferiti(Dati& d, const Destini& destino);
 

@@ -57,11 +57,17 @@ TEST(Raggruppa, UnBloccoCheSiSovrapponeAiSuoiStessiCanali) {
   d->Canali[10].Svuota();
   d->Canali[11].Svuota();
   ImpostaPreferiti(*d, 0, {12, 5, 9, 10, 1});
+  // Entries after a 0 are listed by the window too: they follow their channels as well.
+  ImpostaPreferiti(*d, 1, {12, 0, 5, 10, 3});
   const Effetti e = Raggruppa(*d, Parametri(9));
   ASSERT_TRUE(e.Rifiuto.empty()) << e.Rifiuto;
   EXPECT_EQ(Lettere(*d, 13), "abcd.fVhRST.m");
   // Favourites follow; the entry of the empty slot 10, now overwritten, is gone.
   EXPECT_EQ(ListaPreferiti(*d, 0), (std::vector<int>{11, 9, 10, 1}));
+  std::vector<int> lista1;
+  for (std::size_t i = 0; i < 6; ++i)
+    lista1.push_back(LeggiBE16(reinterpret_cast<const Byte*>(d->BloccoPreferiti.data()) + 256 + 2 * i));
+  EXPECT_EQ(lista1, (std::vector<int>{11, 0, 9, 3, 0, 0}));
   EXPECT_TRUE(e.PreferitiCambiati);
 }
 
