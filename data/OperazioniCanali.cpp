@@ -75,17 +75,19 @@ void SvuotaTransponder(Dati& d, int Inizio, int Fine) {
   for (int t = Inizio; t <= Fine; ++t) d.Transponder[U(t)].Record.Svuota();
   // The emptied channels are gone: their favourite entries go with them, nothing else moves.
   std::vector<char> svuotato(U(SlotCanali + 1), 0);
-  bool qualcuno = false;
   for (int s = 1; s <= SlotCanali; ++s) {
     const int t = d.Canali[U(s)].Transponder();
     if (t >= Inizio && t <= Fine) {
       d.Canali[U(s)].Svuota();
       svuotato[U(s)] = 1;
-      qualcuno = true;
     }
   }
-  if (qualcuno)
-    RinumeraPreferiti(d, [&](unsigned v) -> unsigned { return v < svuotato.size() && svuotato[v] ? 0 : v; });
+  DimenticaPreferiti(d, svuotato);
+}
+
+void DimenticaPreferiti(Dati& d, const std::vector<char>& tolti) {
+  if (std::find(tolti.begin(), tolti.end(), char{1}) == tolti.end()) return;
+  RinumeraPreferiti(d, [&](unsigned v) -> unsigned { return v < tolti.size() && tolti[v] ? 0 : v; });
 }
 
 void DimenticaPreferiti(Dati& d, int Inizio, int Fine) {

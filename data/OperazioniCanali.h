@@ -51,6 +51,9 @@ void SvuotaTransponder(Dati& d, int Inizio, int Fine);
 // The favourite lists forget channels Inizio..Fine (the overwriting paste): every entry of one of
 // them leaves its list, repeated or not; the others keep their numbers.
 void DimenticaPreferiti(Dati& d, int Inizio, int Fine);
+// The same for the slots marked in `tolti` (indexed by slot): their entries leave their lists,
+// nothing else moves.
+void DimenticaPreferiti(Dati& d, const std::vector<char>& tolti);
 
 // After an edit: the favourites window's working copy shows block list k in window list k, entry
 // by entry (entries of empty slots or past 3996 are not listed), and the eight names, through the

@@ -79,8 +79,15 @@ void CopiaTCSTPT::ConvertiRigheSDX(const std::vector<std::pair<int, int>>& righe
     righe.emplace_back(riga, slot);
   }
   if (record.empty()) return;
+  // A channel a staged row replaces or erases is gone: its favourite entries leave with it.
+  std::vector<char> pieni(static_cast<std::size_t>(SlotCanali + 1), 0);
+  for (const auto& [n, slot] : record) pieni[static_cast<std::size_t>(slot)] = !dati.Canali[static_cast<std::size_t>(slot)].Vuoto();
   ContoConversione conto;
   const std::vector<RisultatoConversione> esiti = ConvertiSequenza(dati, record, conto);
+  std::vector<char> tolti(pieni.size(), 0);
+  for (std::size_t i = 0; i < esiti.size() && i < record.size(); ++i)
+    if (esiti[i].Esito != EsitoConversione::Rifiutato) tolti[static_cast<std::size_t>(record[i].second)] = pieni[static_cast<std::size_t>(record[i].second)];
+  DimenticaPreferiti(dati, tolti);
   SegnaFacceDaAllineare();
   const int ultima = Griglia.Cols() - 1;
   // Colours go on once per run of consecutive slots of one colour.

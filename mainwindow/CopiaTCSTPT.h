@@ -297,6 +297,8 @@ class CopiaTCSTPT {
   void VisualizzaTran();
   // The same for the transponder view: row r shows the transponder its column 0 names.
   void MostraRigaTransponder(int r);
+  // Shows a tree beside the grid unless the staging pane stands there.
+  void MostraAlbero(TreeView& albero);
   void VisualizzaCanali_Click();
   void VisualizzaTransponder_Click();
   void VisualizzaBouquet_Click();

@@ -98,7 +98,7 @@ void CopiaTCSTPT::VisualizzaCan() {
     alberi_da_ricostruire_ = false;
     ordine_slot_ = true;
     servizi.Clessidra(false);
-    TreeView2.SetVisible(true);
+    MostraAlbero(TreeView2);
     Griglia.SetVisible(true);
     // Hiding the grid moved the keys elsewhere: Delete and Insert act on the grid.
     Griglia.SetFocus();
@@ -227,6 +227,12 @@ void CopiaTCSTPT::SpegniVista() {
   TreeView2.SetVisible(false);
 }
 
+void CopiaTCSTPT::MostraAlbero(TreeView& albero) {
+  // The staging pane stands where the trees do: while it is shown a view switch or a redraw
+  // leaves the tree hidden, as showing the pane did.
+  if (!GrigliaSDX.Visible()) albero.SetVisible(true);
+}
+
 void CopiaTCSTPT::VisualizzaCanali_Click() {
   if (!VisualizzaCanali.Checked()) {
     VisualizzaCanali.SetChecked(true);
@@ -239,7 +245,7 @@ void CopiaTCSTPT::VisualizzaCanali_Click() {
     StampaGriglia.SetEnabled(true);
     CercaCanale.SetEnabled(true);
     TreeView1.SetVisible(false);
-    TreeView2.SetVisible(true);
+    MostraAlbero(TreeView2);
   } else {
     SpegniVista();
   }
@@ -260,7 +266,7 @@ void CopiaTCSTPT::VisualizzaTransponder_Click() {
     Azzera.SetEnabled(true);
     StampaGriglia.SetEnabled(true);
     CercaCanale.SetEnabled(true);
-    TreeView1.SetVisible(true);
+    MostraAlbero(TreeView1);
     TreeView2.SetVisible(false);
   } else {
     SpegniVista();

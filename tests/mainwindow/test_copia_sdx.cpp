@@ -16,6 +16,16 @@ int Voce(const Dati& d, int lista, int i) {
   return LeggiBE16(reinterpret_cast<const Byte*>(d.BloccoPreferiti.data()) + U(lista) * 256 + 2 * U(i));
 }
 
+// The entries of every list, all 128 places, without the zeros and without `tolti`.
+std::vector<std::vector<int>> VociTranne(const Dati& d, std::initializer_list<int> tolti) {
+  std::vector<std::vector<int>> liste(8);
+  for (int k = 0; k < 8; ++k)
+    for (int i = 0; i < 128; ++i)
+      if (const int v = Voce(d, k, i); v != 0 && std::find(tolti.begin(), tolti.end(), v) == tolti.end())
+        liste[U(k)].push_back(v);
+  return liste;
+}
+
 class CopiaSDX : public BancoSDX {
  protected:
   // A list of `canali` channels and five staged ones, NUOVO1..NUOVO5.
@@ -34,6 +44,8 @@ TEST_F(CopiaSDX, FromTheStartOverwritesTheFirstSlotsAndNothingElse) {
   Prepara();
   const RecordCanale quarto = dati->Canali[4];
   const std::string blocco = dati->BloccoPreferiti;
+  const auto prima = VociTranne(*dati, {1, 2, 3});
+  ASSERT_NE(VociTranne(*dati, {}), prima) << "the fixture lists slots 1..3";
   Rispondi(0);
   form.CopiaDaSDX(1, 3, false);
   EXPECT_FALSE(form.Frame4.Visible());
@@ -46,7 +58,9 @@ TEST_F(CopiaSDX, FromTheStartOverwritesTheFirstSlotsAndNothingElse) {
     EXPECT_EQ(form.Griglia.ColoreSfondo(s, 5), RGB(255, 255, 0));
   }
   EXPECT_EQ(dati->Canali[4], quarto);
-  EXPECT_EQ(dati->BloccoPreferiti, blocco);
+  // The overwritten channels' favourite entries left with them; the others stay in order.
+  EXPECT_EQ(VociTranne(*dati, {}), prima);
+  EXPECT_EQ(dati->BloccoPreferiti.substr(2048), blocco.substr(2048));  // the names
   EXPECT_TRUE(form.Griglia.Visible());
   EXPECT_TRUE(form.GrigliaSDX.Visible());
   EXPECT_FALSE(servizi.ClessidraAttiva());

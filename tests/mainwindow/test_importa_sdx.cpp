@@ -346,6 +346,29 @@ TEST_F(ImportaSDX, OpeningAnImageHidesTheStagingPane) {
   EXPECT_FALSE(form.GrigliaSDX.Visible());
 }
 
+// While the staging pane is shown, a redraw of the channel view or a view switch leaves the trees
+// hidden under it, as showing the pane did.
+TEST_F(ImportaSDX, RedrawsAndViewSwitchesKeepTheTreesOffTheStagingPane) {
+  ApriLista(20, 4);
+  Importa(FileSDX("uno.sdx", {Linea("UNO")}));
+  ASSERT_TRUE(form.GrigliaSDX.Visible());
+  auto nessunAlbero = [&](const char* dopo) {
+    EXPECT_TRUE(form.GrigliaSDX.Visible()) << dopo;
+    EXPECT_FALSE(form.TreeView1.Visible()) << dopo;
+    EXPECT_FALSE(form.TreeView2.Visible()) << dopo;
+    EXPECT_FALSE(form.VisualizzaBouquet.Checked()) << dopo;
+  };
+  form.InvertiSatelliti.Scegli();  // redraws the channel view
+  nessunAlbero("Inverti Satelliti");
+  form.VisualizzaTransponder.Scegli();
+  nessunAlbero("Visualizza Transponders");
+  form.VisualizzaCanali.Scegli();
+  nessunAlbero("Visualizza Canali");
+  // With the pane hidden again the bouquet tree comes back.
+  form.VediSDX.Scegli();
+  VerificaPannelloSDXNascosto(form);
+}
+
 TEST_F(ImportaSDX, AnImportThatLeavesNothingEmptiesTheGridAndALongFileIsBounded) {
   ApriLista();
   Importa(FileSDX("uno.sdx", {Linea("UNO"), Linea("DUE")}));
