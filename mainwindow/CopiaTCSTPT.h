@@ -511,6 +511,8 @@ class CopiaTCSTPT {
   void RiempiRiepilogo();
   void TornaAllInizio();
   void SpegniVista();
+  // Shows the grid again after a redraw behind it, with the keys on it.
+  void MostraGriglia();
 
   // Edit operations: the channel view must be on and in slot order.
   bool RifiutaSenzaVistaCanali();

@@ -74,7 +74,7 @@ void CopiaTCSTPT::VisualizzaImportato() {
     else
       VisualizzaCanali.Click();
     if (Griglia.Rows() > 1) Griglia.SetTopRow(1);
-    Griglia.SetVisible(true);
+    MostraGriglia();
     AbilitaMenu();
     ApriFlashOutput.SetEnabled(true);
     NascondiPannelloSDX();

@@ -23,7 +23,7 @@ void CopiaTCSTPT::CollegaUtilita() {
   Combo3.Move(1140, 300, 4635, 315);
 
   auto clessidraVia = [this](const std::string&) { servizi.Clessidra(false); };
-  auto grigliaDiNuovo = [this](const std::string&) { Griglia.SetVisible(true); };
+  auto grigliaDiNuovo = [this](const std::string&) { MostraGriglia(); };
   CanaliDoppi.Click = Esegue([this] { CanaliDoppi_Click(); }, clessidraVia);
   ListaCanali.Click = Esegue([this] { ListaCanali_Click(); });
   Command1.Click = Esegue([this] { Command1_Click(); }, grigliaDiNuovo);
@@ -86,7 +86,7 @@ void CopiaTCSTPT::ApplicaEffetti(const Effetti& e) {
       } else {
         Griglia.SetVisible(false);
         VisualizzaTran();
-        Griglia.SetVisible(true);
+        MostraGriglia();
       }
       break;
   }

@@ -87,7 +87,7 @@ void CopiaTCSTPT::BlancaVoci(const std::vector<int>& indici) {
       case EsitoBlanca::NonBlanchito: rimasti += " " + ListaCanali.List(i).substr(0, 4); break;
     }
   }
-  Griglia.SetVisible(true);
+  MostraGriglia();
   // The trees and the favourites window drop the blanked channels as after any edit.
   if (blanchiti) SegnaFacceDaAllineare();
   if (!rimasti.empty()) servizi.MsgBox(MessaggioNonEliminati + rimasti);

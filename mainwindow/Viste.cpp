@@ -99,9 +99,7 @@ void CopiaTCSTPT::VisualizzaCan() {
     ordine_slot_ = true;
     servizi.Clessidra(false);
     MostraAlbero(TreeView2);
-    Griglia.SetVisible(true);
-    // Hiding the grid moved the keys elsewhere: Delete and Insert act on the grid.
-    Griglia.SetFocus();
+    MostraGriglia();
     StampaGriglia.SetCaption("Stampa Canali");
     StampaGriglia.SetEnabled(true);
     CercaCanale.SetEnabled(true);
@@ -209,6 +207,12 @@ void CopiaTCSTPT::VisualizzaTran() {
   });
 }
 
+void CopiaTCSTPT::MostraGriglia() {
+  Griglia.SetVisible(true);
+  // Hiding the grid moved the keys elsewhere: Delete and Insert act on the grid.
+  Griglia.SetFocus();
+}
+
 // Both view switches end on the start screen the same way.
 void CopiaTCSTPT::SpegniVista() {
   NascondiEditori();
@@ -259,8 +263,7 @@ void CopiaTCSTPT::VisualizzaTransponder_Click() {
     VisualizzaTran();
     // The new view opens at its top, not where the channel view was scrolled.
     if (Griglia.Rows() > Griglia.FixedRows()) Griglia.SetTopRow(Griglia.FixedRows());
-    Griglia.SetVisible(true);
-    Griglia.SetFocus();
+    MostraGriglia();
     Text1.SetText("Transponders");
     Text1.SetVisible(true);
     Azzera.SetEnabled(true);

@@ -123,6 +123,12 @@ int ShiftQt(Qt::KeyboardModifiers m) {
          ((m & Qt::AltModifier) ? ShiftAlt : 0);
 }
 
+void CarattereDelDisegno(QWidget& finestra) {
+  QFont carattere = finestra.font();
+  carattere.setPixelSize(AltezzaCarattere);
+  finestra.setFont(carattere);
+}
+
 void LegaControllo(QWidget& widget, Controllo& controllo, std::function<void()> altro, Collocazione posto) {
   QPointer<QWidget> w(&widget);
   auto focus = std::make_shared<std::uint32_t>(controllo.RichiesteFocus());

@@ -24,6 +24,12 @@ namespace quorvin {
 constexpr int Pixel(int twips) { return twips / TwipPerPixel; }
 constexpr int Twip(int pixel) { return pixel * TwipPerPixel; }
 
+// Pixel size of the font a window laid out in twips is drawn for.
+constexpr int AltezzaCarattere = 12;
+// Gives a window laid out in twips that font, in pixels too: a larger desktop font would cut
+// the labels, options and buttons of its design.
+void CarattereDelDisegno(QWidget& finestra);
+
 // Where a model's rectangle in twips lies in its widget's parent. Without one, 15 twips a pixel
 // from the parent's corner; an editor inside a grid maps the grid's twips to its cells.
 using Collocazione = std::function<QRect(int left, int top, int width, int height)>;

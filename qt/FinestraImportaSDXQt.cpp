@@ -18,6 +18,7 @@ namespace quorvin {
 FinestraImportaSDXQt::FinestraImportaSDXQt(quib_frm1& modello, QWidget* padre)
     : QDialog(padre), modello_(modello) {
   setWindowTitle(DaWindows1252(quib_frm1::Titolo));
+  CarattereDelDisegno(*this);
   setFixedSize(Pixel(quib_frm1::LarghezzaInterna), Pixel(quib_frm1::AltezzaInterna));
 
   LegaLabel(*new QLabel(this), modello_.Label1);

@@ -27,6 +27,7 @@ FinestraPreferitiQt::FinestraPreferitiQt(ListePreferiti& modello, QWidget* padre
     // A dialog-type window: the window system keeps it above the window it belongs to.
     : QWidget(padre, Qt::Dialog), modello_(modello) {
   setWindowTitle(DaWindows1252(ListePreferiti::Titolo));
+  CarattereDelDisegno(*this);
   setFixedSize(Pixel(ListePreferiti::LarghezzaInterna), Pixel(ListePreferiti::AltezzaInterna));
 
   barra_ = new QToolBar(this);

@@ -40,11 +40,7 @@ int PixelDaPunti(double punti) { return static_cast<int>(punti * 96.0 / 72.0 + 0
 
 FinestraPrincipale::FinestraPrincipale(CopiaTCSTPT& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setAttribute(Qt::WA_DeleteOnClose, false);
-  // The window is laid out in twips at 15 a pixel: its texts are sized in pixels too, so a
-  // larger desktop font cannot cut the labels, options and buttons of the design.
-  QFont carattere = font();
-  carattere.setPixelSize(AltezzaCarattere);
-  setFont(carattere);
+  CarattereDelDisegno(*this);
   std::vector<MenuItem*> menu(form_.BarraMenu.Voci().begin(), form_.BarraMenu.Voci().end());
   CostruisciBarraMenu(*menuBar(), menu);
   CostruisciArea();

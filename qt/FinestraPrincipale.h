@@ -20,9 +20,6 @@ class FinestraPrincipale : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Pixel size of the window's font, the one its twip layout is drawn for.
-  static constexpr int AltezzaCarattere = 12;
-
   explicit FinestraPrincipale(CopiaTCSTPT& form, QWidget* parent = nullptr);
   ~FinestraPrincipale() override;
 

@@ -1,5 +1,5 @@
-// What the user sees of the panels and dialogs of the main window: each hides what lies under
-// it, and no text is cut at the window's font.
+// What the user sees of the panels and dialogs of the main window and of its two other windows:
+// each hides what lies under it, and no text is cut, whatever the desktop's font.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include "BancoApplicazione.h"
 #include "qt/ControlliQt.h"
 #include "qt/FinestraImportaSDXQt.h"
+#include "qt/FinestraPreferitiQt.h"
 #include "qt/Testo1252.h"
 #include "qt/VistaGriglia.h"
 #include "staging/FixtureStaging.h"
@@ -119,39 +120,36 @@ class AspettoFinestra : public BancoApplicazione {
   }
 };
 
-TEST_F(AspettoFinestra, NoTextOfTheStartScreenIsCut) {
-  EXPECT_EQ(TestiTagliati(app->finestra().Area()), std::string());
-}
-
-// A desktop with a larger font: the window keeps the font its layout is drawn for.
-TEST(CarattereFinestra, ALargerDesktopFontCutsNoTextOfThePanels) {
-  AppTest();
-  const QFont desktop = QApplication::font();
-  QFont grande = desktop;
-  grande.setPointSizeF(desktop.pointSizeF() * 1.5);
-  QApplication::setFont(grande);
-  {
-    CartellaProva cartella;
-    for (const char* f : {"SR.INI", "Bouquets.txt"})
-      std::filesystem::copy_file(std::string(QUORVIN_IMPOSTAZIONI) + "/" + f, cartella.File(f));
-    Applicazione app(cartella.Percorso(), std::make_unique<ServiziScritti>());
-    ASSERT_TRUE(app.Avvia());
-    CopiaTCSTPT& f = app.form();
-    f.Frame2.SetVisible(true);
-    f.Label3.SetCaption("Sezioni TCS per 3996 Canali effettivi");
-    f.NomeOutput.SetCaption("Flash di output : demo-vuota.dat");
-    f.ListaErrori.AddItem("Record Bouquet errato: Pacchetto,11766");
-    f.FrameErrori.SetVisible(true);
-    f.Circa.SetVisible(true);
-    Elabora();
-    EXPECT_EQ(TestiTagliati(app.finestra().Area()), std::string());
+// No text of the windows is cut at the desktop's font, nor at a larger one as a user's desktop
+// gives: each window keeps the font its layout is drawn for.
+class TestiInteri : public AspettoFinestra, public ::testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override {
+    AppTest();
+    desktop_ = QApplication::font();
+    QFont carattere = desktop_;
+    carattere.setPointSizeF(desktop_.pointSizeF() * GetParam());
+    QApplication::setFont(carattere);
+    AspettoFinestra::SetUp();
   }
-  QApplication::setFont(desktop);
+  void TearDown() override {
+    AspettoFinestra::TearDown();
+    QApplication::setFont(desktop_);
+  }
+
+ private:
+  QFont desktop_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Caratteri, TestiInteri, ::testing::Values(1.0, 1.5));
+
+TEST_P(TestiInteri, NoTextOfTheStartScreenIsCut) {
+  EXPECT_EQ(TestiTagliati(app->finestra().Area()), std::string());
 }
 
 // Every frame and panel a command shows, with the captions the commands give them: no text of
 // theirs is cut.
-TEST_F(AspettoFinestra, NoTextOfAFrameOrPanelACommandShowsIsCut) {
+TEST_P(TestiInteri, NoTextOfAFrameOrPanelACommandShowsIsCut) {
   Apri(Demo());
   CopiaTCSTPT& f = app->form();
   f.ListaErrori.AddItem("Record Bouquet errato: Pacchetto,11766");
@@ -175,7 +173,7 @@ TEST_F(AspettoFinestra, NoTextOfAFrameOrPanelACommandShowsIsCut) {
 }
 
 // The import-options window of "Carica File (.sdx)".
-TEST_F(AspettoFinestra, NoTextOfTheImportOptionsWindowIsCut) {
+TEST_P(TestiInteri, NoTextOfTheImportOptionsWindowIsCut) {
   Apri(Demo());
   prova::LineaSDX riga;
   riga.Codice = "IRDT";
@@ -195,6 +193,19 @@ TEST_F(AspettoFinestra, NoTextOfTheImportOptionsWindowIsCut) {
   app->form().SDX.Scegli();
   Elabora();
   EXPECT_TRUE(visto);
+}
+
+// The favourites window with the demo's eight named lists.
+TEST_P(TestiInteri, NoTextOfTheFavouritesWindowIsCut) {
+  Apri(Demo());
+  app->form().VisualizzaPreferiti.Scegli();
+  Elabora();
+  FinestraPreferitiQt& preferiti = app->finestraPreferiti();
+  ASSERT_TRUE(preferiti.isVisible());
+  int nomi = 0;
+  for (QLabel* l : preferiti.findChildren<QLabel*>()) nomi += l->isVisible() && !l->text().trimmed().isEmpty();
+  ASSERT_EQ(nomi, 8);
+  EXPECT_EQ(TestiTagliati(preferiti), std::string());
 }
 
 TEST_F(AspettoFinestra, TheSummaryPanelHidesTheOptionPanelsAndItsCoveredLabel) {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +23,8 @@
 #include "qt/FinestraPrincipale.h"
 #include "qt/ServiziQt.h"
 #include "qt/Testo1252.h"
+#include "qt/VistaAlbero.h"
+#include "qt/VistaGriglia.h"
 #include "support/CartellaProva.h"
 #include "tools/CanaliDoppi.h"
 #include "tools/Riordino.h"
@@ -157,6 +160,58 @@ TEST_F(UtilitaQt, IlFrameDelloScaricamentoOffreGliIndirizzi) {
   Elabora();
   EXPECT_TRUE(visto);
   EXPECT_FALSE(Riquadro(app->finestra(), "File SDX da scaricare")->isVisible());
+}
+
+// A command that draws its view again behind the hidden grid ends with the keys on the grid,
+// wherever they were, so Delete and Insert work without a click.
+TEST_F(UtilitaQt, ACommandThatRedrawsTheViewLeavesTheKeysOnTheGrid) {
+  CopiaTCSTPT& f = app->form();
+  VistaGriglia& v = app->finestra().Griglia();
+  auto premi = [&](const char* testo) {
+    for (QPushButton* b : app->finestra().findChildren<QPushButton*>())
+      if (b->isVisible() && b->text() == QString::fromLatin1(testo)) QTest::mouseClick(b, Qt::LeftButton);
+  };
+  struct Comando {
+    const char* Nome;
+    bool Transponder;
+    std::function<void()> Esegui;
+  };
+  const Comando comandi[] = {
+      {"Converti SR", true, [&] { f.ConvertiSR.Scegli(); }},
+      {"Riporta tutto a SAT A-B", true, [&] { f.RiportaAB.Scegli(); }},
+      {"Inverti Satelliti", true, [&] { f.InvertiSatelliti.Scegli(); }},
+      {"Inverti Satelliti from the channels", false, [&] { f.InvertiSatelliti.Scegli(); }},
+      {"Ordina per Bouquet", false, [&] {
+         servizi->Input.push_back("1");
+         f.OrdinaPerBouquet.Scegli();
+       }},
+      {"Elimina selezionati of the duplicates", false, [&] {
+         app->dati().Canali[3990] = app->dati().Canali[1];
+         servizi->Risposte.push_back(Risposta::No);
+         f.CanaliDoppi.Scegli();
+         Elabora();
+         ASSERT_TRUE(f.Frame7.Visible());
+         f.ListaCanali.SetSelected(f.ListaCanali.ListCount() - 1, true);
+         Elabora();
+         premi("Elimina selezionati");
+       }},
+  };
+  for (const Comando& c : comandi) {
+    if (f.VisualizzaTransponder.Checked() != c.Transponder)
+      (c.Transponder ? f.VisualizzaTransponder : f.VisualizzaCanali).Scegli();
+    Elabora();
+    // The user was last in the tree beside the grid.
+    QWidget* albero = c.Transponder ? static_cast<QWidget*>(app->finestra().Albero1()) : &app->finestra().Albero2();
+    ASSERT_TRUE(albero != nullptr && albero->isVisible()) << c.Nome;
+    albero->setFocus(Qt::MouseFocusReason);
+    Elabora();
+    ASSERT_EQ(QApplication::focusWidget(), albero) << c.Nome;
+    c.Esegui();
+    Elabora();
+    ASSERT_TRUE(v.isVisible()) << c.Nome;
+    EXPECT_EQ(QApplication::focusWidget(), &v) << c.Nome;
+  }
+  EXPECT_TRUE(app->dati().Canali[3990].Vuoto());
 }
 
 }  // namespace
