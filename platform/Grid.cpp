@@ -290,13 +290,6 @@ int Grid::ColWidth(int c) const {
   return w < 0 ? LarghezzaColonnaPredefinita : w;
 }
 
-void Grid::SetColWidth(int c, int twips) {
-  ControllaColonna(c);
-  larghezze_[U(c)] = std::max(0, twips);
-  misure_formato_[U(c)].reset();
-  Segnala(CambioGriglia::Aspetto);
-}
-
 Allineamento Grid::ColAlignment(int c) const {
   ControllaColonna(c);
   return allineamenti_[U(c)];
@@ -309,14 +302,7 @@ Allineamento Grid::FixedAlignment(int c) const {
 
 int Grid::RowHeight(int r) const {
   ControllaRiga(r);
-  const int h = righe_[U(r)].Altezza;
-  return std::max(altezza_min_, h > 0 ? h : AltezzaRigaPredefinita);
-}
-
-void Grid::SetRowHeight(int r, int twips) {
-  ControllaRiga(r);
-  righe_[U(r)].Altezza = std::max(0, twips);
-  Segnala(CambioGriglia::Aspetto);
+  return std::max(altezza_min_, AltezzaRigaPredefinita);
 }
 
 void Grid::SetRowHeightMin(int twips) {
@@ -376,12 +362,6 @@ void Grid::SetTopRow(int r) {
   Segnala(CambioGriglia::Scorrimento);
 }
 
-void Grid::SetLeftCol(int c) {
-  ControllaColonna(c);
-  left_col_ = std::max(c, fisse_colonne_);
-  Segnala(CambioGriglia::Scorrimento);
-}
-
 int Grid::CellLeft() const {
   ControllaColonna(col_);
   int x = 0;
@@ -396,21 +376,10 @@ int Grid::CellLeft() const {
 }
 
 int Grid::CellTop() const {
-  ControllaRiga(riga_);
-  int y = 0;
-  if (riga_ < fisse_righe_) {
-    for (int r = 0; r < riga_; ++r) y += RowHeight(r);
-    return y;
-  }
-  for (int r = 0; r < fisse_righe_; ++r) y += RowHeight(r);
-  // Rows of the default height are counted at once: the grid can have thousands.
-  auto somma = [this](int da, int a) {
-    int s = 0;
-    for (int r = da; r < a; ++r) s += RowHeight(r);
-    return s;
-  };
-  y += riga_ >= top_ ? somma(top_, riga_) : -somma(riga_, top_);
-  return y;
+  const int h = RowHeight(riga_);
+  if (riga_ < fisse_righe_) return riga_ * h;
+  // The grid can have thousands of rows, all of one height.
+  return (fisse_righe_ + riga_ - top_) * h;
 }
 
 void Grid::AddItem(const std::string& testo, int indice) {

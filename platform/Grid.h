@@ -39,7 +39,7 @@ struct CambioGriglia {
   static constexpr unsigned Struttura = 1;   // rows, columns, fixed counts, rows moved
   static constexpr unsigned Celle = 2;       // texts or colours inside the rectangle
   static constexpr unsigned Selezione = 4;   // current cell or selection range
-  static constexpr unsigned Scorrimento = 8; // TopRow or LeftCol set by code
+  static constexpr unsigned Scorrimento = 8; // TopRow set by code
   static constexpr unsigned Aspetto = 16;    // widths, heights, alignments, grid colours
   unsigned Cosa = 0;
   int Riga1 = 0, Col1 = 0, Riga2 = -1, Col2 = -1;
@@ -74,12 +74,11 @@ class Grid : public Controllo {
   const std::string& FormatString() const { return formato_; }
 
   int ColWidth(int c) const;
-  void SetColWidth(int c, int twips);
   Allineamento ColAlignment(int c) const;
   // Alignment of the fixed cells of a column.
   Allineamento FixedAlignment(int c) const;
-  int RowHeight(int r) const;  // never below RowHeightMin
-  void SetRowHeight(int r, int twips);
+  // Every row has this height: the default, or RowHeightMin when it is more.
+  int RowHeight(int r) const;
   int RowHeightMin() const { return altezza_min_; }
   void SetRowHeightMin(int twips);
 
@@ -88,8 +87,8 @@ class Grid : public Controllo {
   // MargineColonna.
   static constexpr int LarghezzaCarattere = 90;
   static constexpr int MargineColonna = 120;
-  // Installing one measures again the widths the format string gave and nothing has changed
-  // since: a grid formatted before its face was made gets the widths of the face's font.
+  // Installing one measures again the widths the format string gave: a grid formatted before
+  // its face was made gets the widths of the face's font.
   void ImpostaMisuraTesto(std::function<int(std::string_view)> misura);
 
   // Colours of the grid (design values).
@@ -130,7 +129,6 @@ class Grid : public Controllo {
   int TopRow() const { return top_; }
   void SetTopRow(int r);
   int LeftCol() const { return left_col_; }
-  void SetLeftCol(int c);
 
   // Off: changes are collected and the face hears of them once when it is switched on again.
   bool Redraw() const { return redraw_; }
@@ -228,7 +226,6 @@ class Grid : public Controllo {
   };
   struct Riga {
     CelleRiga Celle;
-    int Altezza = 0;  // 0 = default
   };
 
   void ControllaRiga(int r) const;
@@ -247,7 +244,8 @@ class Grid : public Controllo {
   int colonne_ = 0;
   int fisse_righe_ = 1, fisse_colonne_ = 1;
   std::vector<int> larghezze_;  // -1 = default
-  // Per column, the header text whose measure is its width; empty once the width is set.
+  // Per column, the header text whose measure is its width; empty for a column the format
+  // string did not reach.
   std::vector<std::optional<std::string>> misure_formato_;
   std::vector<Allineamento> allineamenti_, allineamenti_fissi_;
   int altezza_min_ = 0;
