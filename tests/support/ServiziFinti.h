@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Servizi.h"
+#include "support/ScaricamentoFinto.h"
 #include "support/StampanteFinta.h"
 
 namespace quorvin {
