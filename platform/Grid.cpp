@@ -223,7 +223,6 @@ int Grid::MisuraTesto(std::string_view testo) const {
 }
 
 void Grid::SetFormatString(const std::string& formato) {
-  formato_ = formato;
   const auto puntoVirgola = formato.find(';');
   const std::string colonne = formato.substr(0, puntoVirgola);
   std::vector<std::string> campi;
@@ -310,13 +309,6 @@ void Grid::SetRowHeightMin(int twips) {
   Segnala(CambioGriglia::Aspetto);
 }
 
-Colore Grid::CellBackColor() const {
-  ControllaRiga(riga_);
-  ControllaColonna(col_);
-  const Colore c = righe_[U(riga_)].Celle.Sfondo(U(col_));
-  return c == NessunColore ? 0 : c;
-}
-
 void Grid::ImpostaSfondo(int r, int c, Colore colore) {
   righe_[U(r)].Celle.ImpostaSfondo(U(c), colore, U(colonne_));
 }
@@ -398,14 +390,6 @@ void Grid::AddItem(const std::string& testo, int indice) {
   }
   righe_.insert(righe_.begin() + indice, std::move(riga));
   ++righe_totali_;
-  CorreggiIndici();
-  Segnala(CambioGriglia::Struttura);
-}
-
-void Grid::RemoveItem(int indice) {
-  if (indice < fisse_righe_ || indice >= righe_totali_) throw ErroreControllo(RigaNonValida);
-  righe_.erase(righe_.begin() + indice);
-  --righe_totali_;
   CorreggiIndici();
   Segnala(CambioGriglia::Struttura);
 }

@@ -71,7 +71,6 @@ class Grid : public Controllo {
   // column 0 from the row-header part), the alignments and the widths; adds columns when the
   // text has more than the grid.
   void SetFormatString(const std::string& formato);
-  const std::string& FormatString() const { return formato_; }
 
   int ColWidth(int c) const;
   Allineamento ColAlignment(int c) const;
@@ -103,16 +102,13 @@ class Grid : public Controllo {
   void SetForeColor(Colore c) { ImpostaColore(testo_, c); }
   Colore ForeColorFixed() const { return testo_fisse_; }
   void SetForeColorFixed(Colore c) { ImpostaColore(testo_fisse_, c); }
-  Colore ForeColorSel() const { return testo_sel_; }
   void SetForeColorSel(Colore c) { ImpostaColore(testo_sel_, c); }
   Colore GridColor() const { return linee_; }
   void SetGridColor(Colore c) { ImpostaColore(linee_, c); }
 
   Riempimento FillStyle() const { return riempimento_; }
   void SetFillStyle(Riempimento r) { riempimento_ = r; }
-  // Background of the current cell, 0 when it has none of its own; setting it follows
-  // FillStyle.
-  Colore CellBackColor() const;
+  // Background of the current cell, following FillStyle; 0 gives back the grid's own colour.
   void SetCellBackColor(Colore c);
 
   // Current cell and selection.
@@ -147,7 +143,6 @@ class Grid : public Controllo {
   // A row whose cells are the tab-separated parts of `testo`, appended or inserted before row
   // `indice` (0..Rows). The cells of the rows below move with them.
   void AddItem(const std::string& testo, int indice = -1);
-  void RemoveItem(int indice);
   // `quante` empty rows inserted before row `indice` (0..Rows), or removed from row `indice`
   // on (data rows only): the rows below move once, not once per row.
   void InserisciRighe(int indice, int quante);
@@ -249,7 +244,6 @@ class Grid : public Controllo {
   std::vector<std::optional<std::string>> misure_formato_;
   std::vector<Allineamento> allineamenti_, allineamenti_fissi_;
   int altezza_min_ = 0;
-  std::string formato_;
   std::function<int(std::string_view)> misura_;
 
   Colore sfondo_ = RGB(255, 255, 255), sfondo_fisse_ = RGB(192, 192, 192), sfondo_sel_ = RGB(0, 0, 128),

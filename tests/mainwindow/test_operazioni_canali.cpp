@@ -35,7 +35,7 @@ struct Vista {
 void GrigliaEliminaRigaPerRiga(CopiaTCSTPT& w, int inizio, int fine) {
   const int massimo = w.dati.MaxCanali;
   for (int volta = inizio; volta <= fine; ++volta) {
-    w.Griglia.RemoveItem(inizio);
+    w.Griglia.RimuoviRighe(inizio, 1);
     w.Griglia.AddItem(std::to_string(massimo));
   }
   for (int r = inizio; r <= massimo; ++r) w.Griglia.SetTextMatrix(r, 0, Zeri(r, 4));

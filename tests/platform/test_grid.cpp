@@ -123,7 +123,6 @@ TEST(Grid, RowAndColCollapseTheSelectionAndTheRangeIsPaintedWhole) {
   g.SetCol(1);
   g.SetRowSel(9);
   g.SetCellBackColor(0);
-  EXPECT_EQ(g.CellBackColor(), 0);
   EXPECT_EQ(g.ColoreSfondo(1, 1), g.BackColor());
   EXPECT_EQ(g.ColoreSfondo(2, 1), RGB(1, 2, 3));
 }
@@ -183,7 +182,7 @@ TEST(Grid, TheCellsOfARowKeepTheirTextsWhateverTheOrderAndLengthOfTheirChanges) 
   EXPECT_EQ(g.Clip(), "p\tdue\tc\t\tfine");
 }
 
-TEST(Grid, AddItemAndRemoveItemMoveWholeRows) {
+TEST(Grid, AddedAndRemovedRowsMoveWhole) {
   Grid g;
   Riempi(g, {"a", "b", "c"});
   g.SetRow(2);
@@ -197,11 +196,11 @@ TEST(Grid, AddItemAndRemoveItemMoveWholeRows) {
   g.AddItem("9\tz\tfine\textra");  // tabs split the cells, extra parts are dropped
   EXPECT_EQ(g.TextMatrix(5, 0), "9");
   EXPECT_EQ(g.TextMatrix(5, 2), "fine");
-  g.RemoveItem(1);
+  g.RimuoviRighe(1, 1);
   EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"", "b", "c", "z"}));
   EXPECT_EQ(g.ColoreSfondo(2, 1), RGB(5, 5, 5));
-  EXPECT_THROW(g.RemoveItem(0), ErroreControllo);  // the header row stays
-  EXPECT_THROW(g.RemoveItem(g.Rows()), ErroreControllo);
+  EXPECT_THROW(g.RimuoviRighe(0, 1), ErroreControllo);  // the header row stays
+  EXPECT_THROW(g.RimuoviRighe(g.Rows(), 1), ErroreControllo);
   EXPECT_THROW(g.AddItem("", g.Rows() + 1), ErroreControllo);
 }
 

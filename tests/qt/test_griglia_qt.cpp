@@ -79,7 +79,7 @@ TEST(ModelloGriglia, PassesTheModelTesterThroughChangesAndShowsCellsAndHeaders) 
   EXPECT_EQ(m.data(m.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
   // Structure changes under the tester.
   g.AddItem("x\ty", 3);
-  g.RemoveItem(1);
+  g.RimuoviRighe(1, 1);
   g.SetRow(1);
   g.SetRowSel(g.Rows() - 1);
   g.Sort(Ordinamento::TestoDecrescente);
