@@ -34,7 +34,6 @@ struct EsitoScaricamento {
   int StatoHttp = 0;
   std::string Descrizione;  // what went wrong, "" on success
   std::string Dati;         // the answer's body (complete only on success)
-  bool Riuscito() const { return Errore == ErroreScaricamento::Nessuno; }
   // The transfer's result code: 0 = success.
   int Codice() const { return static_cast<int>(Errore); }
 };
