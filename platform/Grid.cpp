@@ -374,26 +374,6 @@ int Grid::CellTop() const {
   return (fisse_righe_ + riga_ - top_) * h;
 }
 
-void Grid::AddItem(const std::string& testo, int indice) {
-  if (indice < 0) indice = righe_totali_;
-  if (indice > righe_totali_) throw ErroreControllo(RigaNonValida);
-  Riga riga;
-  if (!testo.empty() && colonne_ > 0) {
-    const std::string_view t(testo);
-    std::size_t inizio = 0;
-    for (int c = 0; c < colonne_; ++c) {
-      const auto tab = t.find('\t', inizio);
-      riga.Celle.ImpostaTesto(U(c), t.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio), U(colonne_));
-      if (tab == std::string::npos) break;
-      inizio = tab + 1;
-    }
-  }
-  righe_.insert(righe_.begin() + indice, std::move(riga));
-  ++righe_totali_;
-  CorreggiIndici();
-  Segnala(CambioGriglia::Struttura);
-}
-
 void Grid::InserisciRighe(int indice, int quante) {
   if (indice < 0 || indice > righe_totali_ || quante < 0) throw ErroreControllo(RigaNonValida);
   if (quante == 0) return;

@@ -140,9 +140,6 @@ class Grid : public Controllo {
   int CellWidth() const { return ColWidth(col_); }
   int CellHeight() const { return RowHeight(riga_); }
 
-  // A row whose cells are the tab-separated parts of `testo`, appended or inserted before row
-  // `indice` (0..Rows). The cells of the rows below move with them.
-  void AddItem(const std::string& testo, int indice = -1);
   // `quante` empty rows inserted before row `indice` (0..Rows), or removed from row `indice`
   // on (data rows only): the rows below move once, not once per row.
   void InserisciRighe(int indice, int quante);

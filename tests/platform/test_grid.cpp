@@ -188,20 +188,19 @@ TEST(Grid, AddedAndRemovedRowsMoveWhole) {
   g.SetRow(2);
   g.SetCol(1);
   g.SetCellBackColor(RGB(5, 5, 5));
-  g.AddItem("", 2);
+  g.InserisciRighe(2, 1);
   EXPECT_EQ(g.Rows(), 5);
   EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"a", "", "b", "c"}));
   EXPECT_EQ(g.ColoreSfondo(3, 1), RGB(5, 5, 5));
   EXPECT_EQ(g.ColoreSfondo(2, 1), g.BackColor());
-  g.AddItem("9\tz\tfine\textra");  // tabs split the cells, extra parts are dropped
-  EXPECT_EQ(g.TextMatrix(5, 0), "9");
-  EXPECT_EQ(g.TextMatrix(5, 2), "fine");
+  g.InserisciRighe(g.Rows(), 1);
+  g.SetTextMatrix(5, 1, "z");
   g.RimuoviRighe(1, 1);
   EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"", "b", "c", "z"}));
   EXPECT_EQ(g.ColoreSfondo(2, 1), RGB(5, 5, 5));
   EXPECT_THROW(g.RimuoviRighe(0, 1), ErroreControllo);  // the header row stays
   EXPECT_THROW(g.RimuoviRighe(g.Rows(), 1), ErroreControllo);
-  EXPECT_THROW(g.AddItem("", g.Rows() + 1), ErroreControllo);
+  EXPECT_THROW(g.InserisciRighe(g.Rows() + 1, 1), ErroreControllo);
 }
 
 TEST(Grid, SeveralRowsGoInAndOutAtOnce) {

@@ -78,7 +78,8 @@ TEST(ModelloGriglia, PassesTheModelTesterThroughChangesAndShowsCellsAndHeaders) 
   EXPECT_EQ(m.data(m.index(2, 4), Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
   EXPECT_EQ(m.data(m.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
   // Structure changes under the tester.
-  g.AddItem("x\ty", 3);
+  g.InserisciRighe(3, 1);
+  g.SetTextMatrix(3, 1, "y");
   g.RimuoviRighe(1, 1);
   g.SetRow(1);
   g.SetRowSel(g.Rows() - 1);
