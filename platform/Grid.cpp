@@ -204,19 +204,6 @@ void Grid::Rettangolo(int& r1, int& c1, int& r2, int& c2) const {
   c2 = std::max(col_, col_sel_);
 }
 
-void Grid::SetText(const std::string& testo) {
-  if (righe_totali_ == 0 || colonne_ == 0) throw ErroreControllo(RigaNonValida);
-  if (riempimento_ == Riempimento::Singolo) {
-    SetTextMatrix(riga_, col_, testo);
-    return;
-  }
-  int r1, c1, r2, c2;
-  Rettangolo(r1, c1, r2, c2);
-  for (int r = r1; r <= r2; ++r)
-    for (int c = c1; c <= c2; ++c) ImpostaCella(r, c, testo);
-  Segnala(CambioGriglia::Celle, r1, c1, r2, c2);
-}
-
 int Grid::MisuraTesto(std::string_view testo) const {
   if (misura_) return misura_(testo);
   return static_cast<int>(testo.size()) * LarghezzaCarattere + MargineColonna;

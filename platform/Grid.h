@@ -61,9 +61,8 @@ class Grid : public Controllo {
   // Valid until the cell or its row changes.
   std::string_view TextMatrix(int r, int c) const;
   void SetTextMatrix(int r, int c, std::string_view testo);
-  // Text of the current cell; setting it follows FillStyle.
+  // Text of the current cell.
   std::string_view Text() const { return TextMatrix(riga_, col_); }
-  void SetText(const std::string& testo);
 
   // "|" separates the columns, ";" the column part from the row-header part. A leading "<",
   // "^" or ">" aligns the column left, centred or right; the rest is the header text, and the

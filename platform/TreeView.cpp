@@ -114,11 +114,6 @@ int TreeView::Indice(std::string_view chiave) const {
   return it == chiavi_.end() ? 0 : nodi_[U(it->second)].Indice;
 }
 
-void TreeView::SetText(int indice, std::string testo) {
-  N(indice).Testo = std::move(testo);
-  Segnala(CambioAlbero::Nodo, indice);
-}
-
 void TreeView::SetBold(int indice, bool v) {
   auto& n = N(indice);
   if (n.Bold == v) return;

@@ -73,7 +73,6 @@ class TreeView : public Controllo {
   int Indice(std::string_view chiave) const;
 
   const std::string& Text(int indice) const { return N(indice).Testo; }
-  void SetText(int indice, std::string testo);
   const std::string& Key(int indice) const {
     const std::string* k = N(indice).Chiave;
     return k != nullptr ? *k : SenzaChiave;

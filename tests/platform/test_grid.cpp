@@ -447,14 +447,8 @@ TEST(Grid, RedrawOffCollectsChangesIntoOneNotification) {
   EXPECT_EQ(cambi.size(), 1u);
 }
 
-TEST(Grid, TextFollowsFillStyleAndUserScrollFiresScroll) {
+TEST(Grid, UserScrollFiresScroll) {
   Grid g(5, 3);
-  g.SetFillStyle(Riempimento::Ripeti);
-  g.SetRow(1);
-  g.SetCol(1);
-  g.SetRowSel(3);
-  g.SetText("z");
-  EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"z", "z", "z", ""}));
   int scorrimenti = 0;
   g.Scroll = [&] { ++scorrimenti; };
   g.ScorriUtente(3, 1);
