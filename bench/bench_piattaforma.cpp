@@ -63,7 +63,7 @@ void BM_RiempiGriglia(benchmark::State& state) {
 BENCHMARK(BM_RiempiGriglia)->Arg(0)->Arg(1)->ArgName("osservata");
 
 // 25 satellites with a folder and 10 bouquets each, 250 transponders with 8 detail nodes,
-// 3,996 channels twice (one bare, one with 4 details), then the pruning pass by index:
+// 3,996 channels twice (one bare, one with 4 details), then the pruning sweep:
 // about 26,000 nodes, what the two trees of a full list hold together.
 void Costruisci(TreeView& t) {
   t.Clear();
@@ -88,10 +88,10 @@ void Costruisci(TreeView& t) {
     t.Add("BO" + tp, Relazione::Figlio, "CAN" + nnnn, nnnn + " Canale di prova ");
     for (const char* d : {"SID = 1", "VPID = 2", "APID = 3", "PCR = 4"}) t.Add("CAN" + nnnn, Relazione::Figlio, "", d);
   }
-  for (int i = 1; i <= t.Count();) {
-    if (t.Children(i) == 0 && t.Text(i) == "Nessuno") t.Remove(i);
-    else ++i;
-  }
+  std::vector<int> via;
+  for (int i = 1; i <= t.Count(); ++i)
+    if (t.Children(i) == 0 && t.Text(i) == "Nessuno") via.push_back(i);
+  t.RimuoviNodi(via);
   for (int i = 1; i <= t.Count(); ++i)
     if (t.Children(i) > 0) t.SetBold(i, true);
 }

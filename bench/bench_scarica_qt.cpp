@@ -46,7 +46,7 @@ void Scarica600KB(benchmark::State& state) {
   std::size_t letti = 0;
   for (auto _ : state) {
     const EsitoScaricamento e = inet.Scarica(indirizzo, pompa);
-    if (!e.Riuscito()) state.SkipWithError(e.Descrizione.c_str());
+    if (e.Errore != ErroreScaricamento::Nessuno) state.SkipWithError(e.Descrizione.c_str());
     letti = e.Dati.size();
     benchmark::DoNotOptimize(letti);
   }

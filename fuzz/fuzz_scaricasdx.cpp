@@ -10,7 +10,7 @@
 #include "CartellaFuzz.h"
 #include "data/File.h"
 #include "data/Testo.h"
-#include "platform/Scaricamento.h"
+#include "support/ScaricamentoFinto.h"
 #include "staging/LettoreSDX.h"
 #include "tools/ScaricaSDX.h"
 

@@ -9,7 +9,7 @@
 #include "CartellaFuzz.h"
 #include "data/File.h"
 #include "data/Testo.h"
-#include "platform/Scaricamento.h"
+#include "support/ScaricamentoFinto.h"
 #include "tools/ScaricaSDX.h"
 
 using namespace quorvin;

@@ -40,18 +40,12 @@ void ElencoVoci::AddItem(std::string testo, int indice) {
   if (indice < 0) indice = ListCount();
   if (indice > ListCount()) throw ErroreControllo(IndiceNonValido);
   voci_.insert(voci_.begin() + indice, std::move(testo));
-  VociCambiate(indice, -1);
-}
-
-void ElencoVoci::RemoveItem(int indice) {
-  if (indice < 0 || indice >= ListCount()) throw ErroreControllo(IndiceNonValido);
-  voci_.erase(voci_.begin() + indice);
-  VociCambiate(-1, indice);
+  VociCambiate(indice);
 }
 
 void ElencoVoci::Clear() {
   voci_.clear();
-  VociCambiate(-1, -2);
+  VociCambiate(-1);
 }
 
 // ---- ComboBox
@@ -101,15 +95,9 @@ void ComboBox::PremiTasto(int keyCode, int shift) {
   if (Enabled() && KeyDown) KeyDown(keyCode, shift);
 }
 
-void ComboBox::VociCambiate(int inserita, int rimossa) {
-  if (rimossa == -2) {
-    indice_ = -1;
-  } else if (inserita >= 0 && indice_ >= inserita) {
-    ++indice_;
-  } else if (rimossa >= 0) {
-    if (indice_ == rimossa) indice_ = -1;
-    else if (indice_ > rimossa) --indice_;
-  }
+void ComboBox::VociCambiate(int inserita) {
+  if (inserita < 0) indice_ = -1;
+  else if (indice_ >= inserita) ++indice_;
   Notifica();
 }
 
@@ -153,15 +141,6 @@ int ListBox::SelCount() const {
   return n;
 }
 
-void ListBox::ClicVoce(int i) {
-  if (!Enabled() || i < 0 || i >= ListCount()) return;
-  if (multi_) {
-    auto& s = selezionate_[static_cast<std::size_t>(i)];
-    s = s != 0 ? 0 : 1;
-  }
-  SetListIndex(i);
-}
-
 void ListBox::SelezioneUtente(int corrente, const std::vector<bool>& selezionate) {
   if (!Enabled() || corrente < -1 || corrente >= ListCount()) return;
   if (multi_)
@@ -170,19 +149,14 @@ void ListBox::SelezioneUtente(int corrente, const std::vector<bool>& selezionate
   SetListIndex(corrente);
 }
 
-void ListBox::VociCambiate(int inserita, int rimossa) {
-  if (rimossa == -2) {
+void ListBox::VociCambiate(int inserita) {
+  if (inserita < 0) {
     selezionate_.clear();
     indice_ = -1;
     top_ = 0;
-  } else if (inserita >= 0) {
+  } else {
     selezionate_.insert(selezionate_.begin() + inserita, char{0});
     if (indice_ >= inserita) ++indice_;
-  } else if (rimossa >= 0) {
-    selezionate_.erase(selezionate_.begin() + rimossa);
-    if (indice_ == rimossa) indice_ = -1;
-    else if (indice_ > rimossa) --indice_;
-    if (top_ >= ListCount()) top_ = ListCount() > 0 ? ListCount() - 1 : 0;
   }
   Notifica();
 }

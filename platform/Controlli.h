@@ -66,12 +66,12 @@ class ElencoVoci {
   const std::string& List(int i) const;
   // Appends, or inserts before entry `indice` (0..ListCount).
   void AddItem(std::string testo, int indice = -1);
-  void RemoveItem(int indice);
   void Clear();
 
  protected:
   virtual ~ElencoVoci() = default;
-  virtual void VociCambiate(int inserita, int rimossa) = 0;
+  // `inserita`: the index of the entry inserted, -1 when the list was cleared.
+  virtual void VociCambiate(int inserita) = 0;
   std::vector<std::string> voci_;
 };
 
@@ -94,7 +94,7 @@ class ComboBox : public Controllo, public ElencoVoci, public EventiTastiera {
   void PremiTasto(int keyCode, int shift = 0);
 
  private:
-  void VociCambiate(int inserita, int rimossa) override;
+  void VociCambiate(int inserita) override;
   std::string text_;
   int indice_ = -1;
 };
@@ -115,15 +115,13 @@ class ListBox : public Controllo, public ElencoVoci {
   // First entry shown.
   int TopIndex() const { return top_; }
 
-  // User action: a click on entry i (a multiple-selection list toggles it).
-  void ClicVoce(int i);
   // User action: the face reports the selection the user left (keys, mouse, Shift and Ctrl):
   // entry `corrente` is current and, with multiple selection, `selezionate` holds one flag per
   // entry. Fires Click as a choice of the current entry does.
   void SelezioneUtente(int corrente, const std::vector<bool>& selezionate = {});
 
  private:
-  void VociCambiate(int inserita, int rimossa) override;
+  void VociCambiate(int inserita) override;
   bool multi_;
   int indice_ = -1;
   int top_ = 0;

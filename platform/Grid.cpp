@@ -204,26 +204,12 @@ void Grid::Rettangolo(int& r1, int& c1, int& r2, int& c2) const {
   c2 = std::max(col_, col_sel_);
 }
 
-void Grid::SetText(const std::string& testo) {
-  if (righe_totali_ == 0 || colonne_ == 0) throw ErroreControllo(RigaNonValida);
-  if (riempimento_ == Riempimento::Singolo) {
-    SetTextMatrix(riga_, col_, testo);
-    return;
-  }
-  int r1, c1, r2, c2;
-  Rettangolo(r1, c1, r2, c2);
-  for (int r = r1; r <= r2; ++r)
-    for (int c = c1; c <= c2; ++c) ImpostaCella(r, c, testo);
-  Segnala(CambioGriglia::Celle, r1, c1, r2, c2);
-}
-
 int Grid::MisuraTesto(std::string_view testo) const {
   if (misura_) return misura_(testo);
   return static_cast<int>(testo.size()) * LarghezzaCarattere + MargineColonna;
 }
 
 void Grid::SetFormatString(const std::string& formato) {
-  formato_ = formato;
   const auto puntoVirgola = formato.find(';');
   const std::string colonne = formato.substr(0, puntoVirgola);
   std::vector<std::string> campi;
@@ -290,13 +276,6 @@ int Grid::ColWidth(int c) const {
   return w < 0 ? LarghezzaColonnaPredefinita : w;
 }
 
-void Grid::SetColWidth(int c, int twips) {
-  ControllaColonna(c);
-  larghezze_[U(c)] = std::max(0, twips);
-  misure_formato_[U(c)].reset();
-  Segnala(CambioGriglia::Aspetto);
-}
-
 Allineamento Grid::ColAlignment(int c) const {
   ControllaColonna(c);
   return allineamenti_[U(c)];
@@ -309,26 +288,12 @@ Allineamento Grid::FixedAlignment(int c) const {
 
 int Grid::RowHeight(int r) const {
   ControllaRiga(r);
-  const int h = righe_[U(r)].Altezza;
-  return std::max(altezza_min_, h > 0 ? h : AltezzaRigaPredefinita);
-}
-
-void Grid::SetRowHeight(int r, int twips) {
-  ControllaRiga(r);
-  righe_[U(r)].Altezza = std::max(0, twips);
-  Segnala(CambioGriglia::Aspetto);
+  return std::max(altezza_min_, AltezzaRigaPredefinita);
 }
 
 void Grid::SetRowHeightMin(int twips) {
   altezza_min_ = std::max(0, twips);
   Segnala(CambioGriglia::Aspetto);
-}
-
-Colore Grid::CellBackColor() const {
-  ControllaRiga(riga_);
-  ControllaColonna(col_);
-  const Colore c = righe_[U(riga_)].Celle.Sfondo(U(col_));
-  return c == NessunColore ? 0 : c;
 }
 
 void Grid::ImpostaSfondo(int r, int c, Colore colore) {
@@ -376,12 +341,6 @@ void Grid::SetTopRow(int r) {
   Segnala(CambioGriglia::Scorrimento);
 }
 
-void Grid::SetLeftCol(int c) {
-  ControllaColonna(c);
-  left_col_ = std::max(c, fisse_colonne_);
-  Segnala(CambioGriglia::Scorrimento);
-}
-
 int Grid::CellLeft() const {
   ControllaColonna(col_);
   int x = 0;
@@ -396,49 +355,10 @@ int Grid::CellLeft() const {
 }
 
 int Grid::CellTop() const {
-  ControllaRiga(riga_);
-  int y = 0;
-  if (riga_ < fisse_righe_) {
-    for (int r = 0; r < riga_; ++r) y += RowHeight(r);
-    return y;
-  }
-  for (int r = 0; r < fisse_righe_; ++r) y += RowHeight(r);
-  // Rows of the default height are counted at once: the grid can have thousands.
-  auto somma = [this](int da, int a) {
-    int s = 0;
-    for (int r = da; r < a; ++r) s += RowHeight(r);
-    return s;
-  };
-  y += riga_ >= top_ ? somma(top_, riga_) : -somma(riga_, top_);
-  return y;
-}
-
-void Grid::AddItem(const std::string& testo, int indice) {
-  if (indice < 0) indice = righe_totali_;
-  if (indice > righe_totali_) throw ErroreControllo(RigaNonValida);
-  Riga riga;
-  if (!testo.empty() && colonne_ > 0) {
-    const std::string_view t(testo);
-    std::size_t inizio = 0;
-    for (int c = 0; c < colonne_; ++c) {
-      const auto tab = t.find('\t', inizio);
-      riga.Celle.ImpostaTesto(U(c), t.substr(inizio, tab == std::string::npos ? std::string::npos : tab - inizio), U(colonne_));
-      if (tab == std::string::npos) break;
-      inizio = tab + 1;
-    }
-  }
-  righe_.insert(righe_.begin() + indice, std::move(riga));
-  ++righe_totali_;
-  CorreggiIndici();
-  Segnala(CambioGriglia::Struttura);
-}
-
-void Grid::RemoveItem(int indice) {
-  if (indice < fisse_righe_ || indice >= righe_totali_) throw ErroreControllo(RigaNonValida);
-  righe_.erase(righe_.begin() + indice);
-  --righe_totali_;
-  CorreggiIndici();
-  Segnala(CambioGriglia::Struttura);
+  const int h = RowHeight(riga_);
+  if (riga_ < fisse_righe_) return riga_ * h;
+  // The grid can have thousands of rows, all of one height.
+  return (fisse_righe_ + riga_ - top_) * h;
 }
 
 void Grid::InserisciRighe(int indice, int quante) {

@@ -39,7 +39,7 @@ struct CambioGriglia {
   static constexpr unsigned Struttura = 1;   // rows, columns, fixed counts, rows moved
   static constexpr unsigned Celle = 2;       // texts or colours inside the rectangle
   static constexpr unsigned Selezione = 4;   // current cell or selection range
-  static constexpr unsigned Scorrimento = 8; // TopRow or LeftCol set by code
+  static constexpr unsigned Scorrimento = 8; // TopRow set by code
   static constexpr unsigned Aspetto = 16;    // widths, heights, alignments, grid colours
   unsigned Cosa = 0;
   int Riga1 = 0, Col1 = 0, Riga2 = -1, Col2 = -1;
@@ -61,9 +61,8 @@ class Grid : public Controllo {
   // Valid until the cell or its row changes.
   std::string_view TextMatrix(int r, int c) const;
   void SetTextMatrix(int r, int c, std::string_view testo);
-  // Text of the current cell; setting it follows FillStyle.
+  // Text of the current cell.
   std::string_view Text() const { return TextMatrix(riga_, col_); }
-  void SetText(const std::string& testo);
 
   // "|" separates the columns, ";" the column part from the row-header part. A leading "<",
   // "^" or ">" aligns the column left, centred or right; the rest is the header text, and the
@@ -71,15 +70,13 @@ class Grid : public Controllo {
   // column 0 from the row-header part), the alignments and the widths; adds columns when the
   // text has more than the grid.
   void SetFormatString(const std::string& formato);
-  const std::string& FormatString() const { return formato_; }
 
   int ColWidth(int c) const;
-  void SetColWidth(int c, int twips);
   Allineamento ColAlignment(int c) const;
   // Alignment of the fixed cells of a column.
   Allineamento FixedAlignment(int c) const;
-  int RowHeight(int r) const;  // never below RowHeightMin
-  void SetRowHeight(int r, int twips);
+  // Every row has this height: the default, or RowHeightMin when it is more.
+  int RowHeight(int r) const;
   int RowHeightMin() const { return altezza_min_; }
   void SetRowHeightMin(int twips);
 
@@ -88,8 +85,8 @@ class Grid : public Controllo {
   // MargineColonna.
   static constexpr int LarghezzaCarattere = 90;
   static constexpr int MargineColonna = 120;
-  // Installing one measures again the widths the format string gave and nothing has changed
-  // since: a grid formatted before its face was made gets the widths of the face's font.
+  // Installing one measures again the widths the format string gave: a grid formatted before
+  // its face was made gets the widths of the face's font.
   void ImpostaMisuraTesto(std::function<int(std::string_view)> misura);
 
   // Colours of the grid (design values).
@@ -104,16 +101,13 @@ class Grid : public Controllo {
   void SetForeColor(Colore c) { ImpostaColore(testo_, c); }
   Colore ForeColorFixed() const { return testo_fisse_; }
   void SetForeColorFixed(Colore c) { ImpostaColore(testo_fisse_, c); }
-  Colore ForeColorSel() const { return testo_sel_; }
   void SetForeColorSel(Colore c) { ImpostaColore(testo_sel_, c); }
   Colore GridColor() const { return linee_; }
   void SetGridColor(Colore c) { ImpostaColore(linee_, c); }
 
   Riempimento FillStyle() const { return riempimento_; }
   void SetFillStyle(Riempimento r) { riempimento_ = r; }
-  // Background of the current cell, 0 when it has none of its own; setting it follows
-  // FillStyle.
-  Colore CellBackColor() const;
+  // Background of the current cell, following FillStyle; 0 gives back the grid's own colour.
   void SetCellBackColor(Colore c);
 
   // Current cell and selection.
@@ -130,7 +124,6 @@ class Grid : public Controllo {
   int TopRow() const { return top_; }
   void SetTopRow(int r);
   int LeftCol() const { return left_col_; }
-  void SetLeftCol(int c);
 
   // Off: changes are collected and the face hears of them once when it is switched on again.
   bool Redraw() const { return redraw_; }
@@ -146,10 +139,6 @@ class Grid : public Controllo {
   int CellWidth() const { return ColWidth(col_); }
   int CellHeight() const { return RowHeight(riga_); }
 
-  // A row whose cells are the tab-separated parts of `testo`, appended or inserted before row
-  // `indice` (0..Rows). The cells of the rows below move with them.
-  void AddItem(const std::string& testo, int indice = -1);
-  void RemoveItem(int indice);
   // `quante` empty rows inserted before row `indice` (0..Rows), or removed from row `indice`
   // on (data rows only): the rows below move once, not once per row.
   void InserisciRighe(int indice, int quante);
@@ -228,7 +217,6 @@ class Grid : public Controllo {
   };
   struct Riga {
     CelleRiga Celle;
-    int Altezza = 0;  // 0 = default
   };
 
   void ControllaRiga(int r) const;
@@ -247,11 +235,11 @@ class Grid : public Controllo {
   int colonne_ = 0;
   int fisse_righe_ = 1, fisse_colonne_ = 1;
   std::vector<int> larghezze_;  // -1 = default
-  // Per column, the header text whose measure is its width; empty once the width is set.
+  // Per column, the header text whose measure is its width; empty for a column the format
+  // string did not reach.
   std::vector<std::optional<std::string>> misure_formato_;
   std::vector<Allineamento> allineamenti_, allineamenti_fissi_;
   int altezza_min_ = 0;
-  std::string formato_;
   std::function<int(std::string_view)> misura_;
 
   Colore sfondo_ = RGB(255, 255, 255), sfondo_fisse_ = RGB(192, 192, 192), sfondo_sel_ = RGB(0, 0, 128),

@@ -52,7 +52,7 @@ void Toolbar::Premi(const std::string& key) {
   if (!Enabled()) return;
   for (const auto& p : pulsanti_) {
     if (p.Key == key) {
-      if (!p.Enabled || !p.Visible || !ButtonClick) return;
+      if (!ButtonClick) return;
       const std::string k = p.Key;  // the handler may change the bar
       ButtonClick(k);
       return;

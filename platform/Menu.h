@@ -52,8 +52,6 @@ struct PulsanteToolbar {
   std::string Key;
   std::string ToolTipText;
   std::string Image;  // key in the toolbar's image list
-  bool Enabled = true;
-  bool Visible = true;
 };
 
 class Toolbar : public Controllo {
@@ -67,7 +65,7 @@ class Toolbar : public Controllo {
 
   // Receives the pressed button's key.
   std::function<void(const std::string& key)> ButtonClick;
-  // User action: a press on the button with this key (nothing when it or the bar is disabled).
+  // User action: a press on the button with this key (nothing when the bar is disabled).
   void Premi(const std::string& key);
 
  private:

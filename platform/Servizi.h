@@ -38,9 +38,6 @@ class Servizi {
   // The chosen file's full path, "" when cancelled. The file need not exist.
   virtual std::string ScegliFile(const RichiestaFile& richiesta) = 0;
 
-  // One pass of the event loop; returns at once. For handlers that keep the window alive
-  // during long work.
-  virtual void DoEvents() = 0;
   // Waits for and handles at least one event: the step of a wait such as
   // "SceltaFrame = 0, then pump until it changes". Returns at once once the end of the
   // program has been requested, so a wait must also stop on TerminazioneRichiesta().

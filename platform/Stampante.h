@@ -25,7 +25,6 @@ class Stampante {
   // Landscape or portrait; only before anything is printed on the first page.
   virtual void SetOrizzontale(bool orizzontale) = 0;
 
-  virtual double CurrentX() const = 0;
   virtual double CurrentY() const = 0;
   virtual void SetCurrentX(double x) = 0;
   virtual void SetCurrentY(double y) = 0;

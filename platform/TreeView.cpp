@@ -74,17 +74,6 @@ void TreeView::Ricompatta() {
   Segnala(CambioAlbero::Struttura);
 }
 
-void TreeView::Remove(int indice) {
-  const int radice = ordine_[Pos(indice)];
-  Uccidi(radice);
-  const int padre = nodi_[U(radice)].Padre;
-  auto& fratelli = padre < 0 ? radici_ : nodi_[U(padre)].Figli;
-  const auto riga = U(nodi_[U(radice)].Riga);
-  fratelli.erase(fratelli.begin() + static_cast<std::ptrdiff_t>(riga));
-  for (std::size_t k = riga; k < fratelli.size(); ++k) nodi_[U(fratelli[k])].Riga = static_cast<int>(k);
-  Ricompatta();
-}
-
 void TreeView::RimuoviNodi(const std::vector<int>& indici) {
   for (int i : indici) (void)Pos(i);
   if (indici.empty()) return;
@@ -123,11 +112,6 @@ int TreeView::Indice(std::string_view chiave) const {
   Pronto();
   const auto it = chiavi_.find(chiave);
   return it == chiavi_.end() ? 0 : nodi_[U(it->second)].Indice;
-}
-
-void TreeView::SetText(int indice, std::string testo) {
-  N(indice).Testo = std::move(testo);
-  Segnala(CambioAlbero::Nodo, indice);
 }
 
 void TreeView::SetBold(int indice, bool v) {

@@ -48,10 +48,9 @@ class TreeView : public Controllo {
   // A node placed relative to the node whose key is `relativo`; fails, adding nothing, when
   // that key is missing or `chiave` is taken.
   EsitoNodo Add(std::string_view relativo, Relazione relazione, std::string chiave, std::string testo);
-  void Remove(int indice);
-  // Removes several nodes, each with its subtree, closing up the indexes once: removing
-  // thousands of nodes one by one would renumber the whole tree each time. The indexes are
-  // those before the call; an index outside 1..Count() throws and removes nothing.
+  // Removes nodes, each with its subtree, closing up the indexes once: removing thousands of
+  // nodes one by one would renumber the whole tree each time. The indexes are those before the
+  // call; an index outside 1..Count() throws and removes nothing.
   void RimuoviNodi(const std::vector<int>& indici);
   // Removes every node (and a rest of a build still due) and gives back their storage.
   void Clear();
@@ -74,7 +73,6 @@ class TreeView : public Controllo {
   int Indice(std::string_view chiave) const;
 
   const std::string& Text(int indice) const { return N(indice).Testo; }
-  void SetText(int indice, std::string testo);
   const std::string& Key(int indice) const {
     const std::string* k = N(indice).Chiave;
     return k != nullptr ? *k : SenzaChiave;

@@ -94,16 +94,11 @@ void CostruisciToolbar(QToolBar& barra, Toolbar& modello, std::function<QIcon(co
   QPointer<QToolBar> b(&barra);
   auto costruisci = [b, &modello, icone] {
     if (!b) return;
-    // Rebuilt only when the buttons change; states are updated in place.
+    // Rebuilt only when the buttons change; a change of the bar's own state keeps them.
     const auto azioni = b->actions();
     bool uguali = azioni.size() == modello.Count();
     for (int i = 0; uguali && i < modello.Count(); ++i)
       uguali = azioni[i]->data().toString() == DaWindows1252(modello.Button(i + 1).Key);
-    auto applica = [](QAction& a, const PulsanteToolbar& p) {
-      a.setToolTip(DaWindows1252(p.ToolTipText));
-      a.setEnabled(p.Enabled);
-      a.setVisible(p.Visible);
-    };
     if (!uguali) {
       // The actions are complete before the bar sees them: it lays its buttons out once.
       b->clear();
@@ -112,15 +107,12 @@ void CostruisciToolbar(QToolBar& barra, Toolbar& modello, std::function<QIcon(co
         const PulsanteToolbar& p = modello.Button(i);
         auto* a = new QAction(icone ? icone(p.Image) : IconaDi(p.Key), DaWindows1252(p.Key), b);
         a->setData(DaWindows1252(p.Key));
-        applica(*a, p);
+        a->setToolTip(DaWindows1252(p.ToolTipText));
         const std::string chiave = p.Key;
         QObject::connect(a, &QAction::triggered, a, [&modello, chiave] { Protetto([&] { modello.Premi(chiave); }); });
         nuove << a;
       }
       b->addActions(nuove);
-    } else {
-      const auto attuali = b->actions();
-      for (int i = 0; i < modello.Count(); ++i) applica(*attuali[i], modello.Button(i + 1));
     }
     b->setEnabled(modello.Enabled());
     b->setVisible(modello.Visible());

@@ -34,7 +34,7 @@ class ModelloGriglia : public QAbstractTableModel {
  signals:
   void StrutturaCambiata();   // rows, columns, widths, heights or colours of the grid
   void SelezioneCambiata();   // current cell or selection
-  void ScorrimentoRichiesto(); // TopRow or LeftCol set by code
+  void ScorrimentoRichiesto(); // TopRow set by code
 
  private:
   void Ricevi(const CambioGriglia& cambio);

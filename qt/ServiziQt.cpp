@@ -107,8 +107,6 @@ std::string ServiziQt::ScegliFile(const RichiestaFile& richiesta) {
   return APercorso(dialogo.selectedFiles().constFirst());
 }
 
-void ServiziQt::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
-
 void ServiziQt::AttendiEvento() {
   if (terminazione_) return;
   QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

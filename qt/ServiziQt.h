@@ -35,7 +35,6 @@ class ServiziQt : public Servizi {
   std::string InputBox(const std::string& prompt, const std::string& titolo = {},
                        const std::string& predefinito = {}) override;
   std::string ScegliFile(const RichiestaFile& richiesta) override;
-  void DoEvents() override;
   void AttendiEvento() override;
   void Clessidra(bool attiva) override;
   void TerminaProgramma() override;

@@ -192,12 +192,7 @@ void VistaGriglia::ApplicaAspetto() {
   verticalHeader()->setVisible(fc > 0);
   if (fc > 0) verticalHeader()->setFixedWidth(Pixel(g.ColWidth(0)));
   for (int c = fc; c < g.Cols(); ++c) setColumnWidth(c - fc, Pixel(g.ColWidth(c)));
-  const int normale = std::max(g.RowHeightMin(), AltezzaRigaPredefinita);
-  verticalHeader()->setDefaultSectionSize(Pixel(normale));
-  for (int r = fr; r < g.Rows(); ++r) {
-    const int h = g.RowHeight(r);
-    if (h != normale || rowHeight(r - fr) != Pixel(h)) setRowHeight(r - fr, Pixel(h));
-  }
+  verticalHeader()->setDefaultSectionSize(Pixel(std::max(g.RowHeightMin(), AltezzaRigaPredefinita)));
   const QString css =
       QStringLiteral(
           "QTableView { background-color: %1; gridline-color: %2; }"

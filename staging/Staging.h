@@ -49,7 +49,6 @@ class Decimale {
   char buf_[330];  // the longest fixed text of a double: a sign and 326 characters of 5e-324
   std::size_t n_ = 0;
 };
-inline std::string TestoDecimale(double valore) { return std::string(Decimale(valore).Testo()); }
 // The text without any blank.
 std::string SenzaSpazi(std::string_view testo);
 

@@ -45,7 +45,6 @@ class StampanteSistema : public Stampante {
   void SetScaleMillimetri() override {}
   void SetDrawWidth(int punti) override { spessore_ = punti; }
   void SetOrizzontale(bool orizzontale) override;
-  double CurrentX() const override { return x_; }
   double CurrentY() const override { return y_; }
   void SetCurrentX(double x) override { x_ = x; }
   void SetCurrentY(double y) override { y_ = y; }

@@ -70,7 +70,7 @@ void Riferimento(const std::vector<Aggiunta>& aggiunte, bool (*resta)(std::strin
   const int n = r.Count();
   for (int i = 1; i <= n && i <= r.Count();) {
     if (r.Children(i) == 0 && !resta(r.Text(i))) {
-      r.Remove(i);
+      r.RimuoviNodi({i});
       continue;
     }
     ++i;

@@ -121,8 +121,7 @@ TEST_F(Editori, AnyPressHidesText4ButNotCombo1) {
 // ---- Editors ----------------------------------------------------------------------------------
 
 TEST_F(Editori, Text4LiesOverTheCellWithItsText) {
-  G().SetTopRow(40);
-  G().SetLeftCol(3);
+  G().ScorriUtente(40, 3);
   Premi(45, 4);
   const TextBox& t = form.Text4;
   ASSERT_TRUE(t.Visible());

@@ -8,6 +8,7 @@
 #include "data/Testo.h"
 #include "staging/LettoreSDX.h"
 #include "tools/CanaliDoppi.h"
+#include "support/ClicLista.h"
 
 namespace quorvin::prova {
 namespace {
@@ -283,8 +284,8 @@ TEST_F(PannelloMancanti, EliminaBlanksTheListedChannelsWhateverPadsTheirNames) {
   ASSERT_GE(Indice(5), 0);
   ASSERT_GE(Indice(7), 0);
   EXPECT_NE(form.ListaCanali.List(Indice(5)).find('\0'), std::string::npos);
-  form.ListaCanali.ClicVoce(Indice(5));
-  form.ListaCanali.ClicVoce(Indice(7));
+  ClicVoce(form.ListaCanali, Indice(5));
+  ClicVoce(form.ListaCanali, Indice(7));
   form.Command1.Clic();
   EXPECT_TRUE(C(5).Vuoto());
   EXPECT_TRUE(C(7).Vuoto());

@@ -18,6 +18,7 @@
 #include "data/ScambioFls.h"
 #include "data/ScambioTesto.h"
 #include "mainwindow/Collegamenti.h"
+#include "support/ClicLista.h"
 
 namespace quorvin::prova {
 namespace {
@@ -98,7 +99,7 @@ class ConPreferiti : public FinestraAvviata {
 
   void Seleziona(int k, int i) {
     finestra.List1[static_cast<std::size_t>(k)].PremiMouse(PulsanteSinistro);
-    finestra.List1[static_cast<std::size_t>(k)].ClicVoce(i);
+    ClicVoce(finestra.List1[static_cast<std::size_t>(k)], i);
   }
   void ApriAncora(const std::string& percorso) {
     servizi.AttendiMsgBox(Risposta::No, "Si desidera accodare la nuova Flash a quella gi\xE0 caricata?")

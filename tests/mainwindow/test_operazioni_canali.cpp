@@ -35,15 +35,16 @@ struct Vista {
 void GrigliaEliminaRigaPerRiga(CopiaTCSTPT& w, int inizio, int fine) {
   const int massimo = w.dati.MaxCanali;
   for (int volta = inizio; volta <= fine; ++volta) {
-    w.Griglia.RemoveItem(inizio);
-    w.Griglia.AddItem(std::to_string(massimo));
+    w.Griglia.RimuoviRighe(inizio, 1);
+    w.Griglia.InserisciRighe(w.Griglia.Rows(), 1);
+    w.Griglia.SetTextMatrix(w.Griglia.Rows() - 1, 0, std::to_string(massimo));
   }
   for (int r = inizio; r <= massimo; ++r) w.Griglia.SetTextMatrix(r, 0, Zeri(r, 4));
   w.Griglia.SetRows(massimo + 1);
 }
 void GrigliaInserisciRigaPerRiga(CopiaTCSTPT& w, int inizio, int fine) {
   for (int volta = inizio; volta <= fine; ++volta) {
-    w.Griglia.AddItem("", inizio);
+    w.Griglia.InserisciRighe(inizio, 1);
     for (int r = inizio; r < w.Griglia.Rows(); ++r) w.Griglia.SetTextMatrix(r, 0, Zeri(r, 4));
   }
   w.Griglia.SetRows(w.dati.MaxCanali + 1);

@@ -10,6 +10,7 @@
 #include "data/Preferiti.h"
 #include "support/ServiziFinti.h"
 #include "support/ImageBuilder.h"
+#include "support/ClicLista.h"
 
 namespace quorvin {
 namespace {
@@ -65,7 +66,7 @@ struct Finestra : ::testing::Test {
   // A press of the mouse on entry i of list k, as the face reports it.
   void Clicca(int k, int i) {
     f->List1[static_cast<std::size_t>(k)].PremiMouse(PulsanteSinistro);
-    f->List1[static_cast<std::size_t>(k)].ClicVoce(i);
+    ClicVoce(f->List1[static_cast<std::size_t>(k)], i);
   }
   void Premi(const std::string& key) { f->Toolbar1.Premi(key); }
 };
@@ -102,7 +103,7 @@ TEST_F(Finestra, DisposizioneControlliEListeDellaCopiaDiLavoro) {
 TEST_F(Finestra, IlToolbarAgisceSullUltimaListaPremutaColMouse) {
   const std::string avviso = "Si deve selezionare un preferito  o una lista";
   Clicca(1, 0);
-  f->List1[3].ClicVoce(0);  // keyboard only: the current list stays 1
+  ClicVoce(f->List1[3], 0);  // keyboard only: the current list stays 1
   EXPECT_EQ(f->ListaCorrente, 1);
   s.AttendiMsgBox(Risposta::Si);
   Premi("Delete");

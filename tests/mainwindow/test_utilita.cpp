@@ -5,6 +5,7 @@
 #include "data/Preferiti.h"
 #include "tools/Riordino.h"
 #include "tools/ScaricaSDX.h"
+#include "support/ClicLista.h"
 
 namespace quorvin::prova {
 namespace {
@@ -176,7 +177,7 @@ TEST_F(Utilita, EliminaSoloSeLoSlotTieneAncoraIlCanaleElencato) {
   VistaCanali();
   servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
   form.CanaliDoppi.Scegli();
-  form.ListaCanali.ClicVoce(0);
+  ClicVoce(form.ListaCanali, 0);
   EXPECT_EQ(form.Griglia.TopRow(), 6);
   form.Command1.Clic();
   EXPECT_TRUE(C(6).Vuoto());
@@ -200,7 +201,7 @@ TEST_F(Utilita, EliminaSoloSeLoSlotTieneAncoraIlCanaleElencato) {
   C(6) = Canale("D", 7, 11, 100, 101);
   servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
   form.CanaliDoppi.Scegli();
-  form.ListaCanali.ClicVoce(0);
+  ClicVoce(form.ListaCanali, 0);
   VistaTransponder();
   servizi.AttendiMsgBox(Risposta::OK, "Deve essere visibile la lista canali");
   form.Command1.Clic();

@@ -19,6 +19,20 @@ class Viste : public FinestraAvviata {
       if (form.Griglia.ColoreSfondo(r, col) != c) return -1;
     return c;
   }
+  // The header row as it shows: per column its text, width and alignment; and the same for a
+  // grid given only the format string `formato`.
+  static std::vector<std::string> Intestazioni(const Grid& g) {
+    std::vector<std::string> v;
+    for (int c = 0; c < g.Cols(); ++c)
+      v.push_back(std::string(g.TextMatrix(0, c)) + "|" + std::to_string(g.ColWidth(c)) + "|" +
+                  std::to_string(static_cast<int>(g.ColAlignment(c))));
+    return v;
+  }
+  std::vector<std::string> IntestazioniDi(const std::string& formato) const {
+    Grid g(1, form.Griglia.Cols());
+    g.SetFormatString(formato);
+    return Intestazioni(g);
+  }
 };
 
 TEST_F(Viste, ChannelRowsShowTheRecordAndItsKindColour) {
@@ -67,7 +81,7 @@ TEST_F(Viste, ChannelRowsShowTheRecordAndItsKindColour) {
   }
   EXPECT_EQ(ColoreRiga(3996), ColoriVista::Vuoto);
 
-  EXPECT_EQ(form.Griglia.FormatString(), FormatoVistaCanali);
+  EXPECT_EQ(Intestazioni(form.Griglia), IntestazioniDi(FormatoVistaCanali));
   EXPECT_EQ(form.Griglia.TextMatrix(0, 0), "Prog.");
   EXPECT_EQ(form.Griglia.TextMatrix(0, 10), "Attivo");
   EXPECT_EQ(form.Griglia.ColAlignment(1), Allineamento::Sinistra);
@@ -177,7 +191,7 @@ TEST_F(Viste, TransponderRowsDecodeTheRecord) {
   EXPECT_EQ(ColoreRiga(8), ColoriVista::TransponderVuoto);
   EXPECT_EQ(form.Griglia.Rows(), 9);
   EXPECT_EQ(form.Griglia.Row(), 1);
-  EXPECT_EQ(form.Griglia.FormatString(), FormatoVistaTransponder);
+  EXPECT_EQ(Intestazioni(form.Griglia), IntestazioniDi(FormatoVistaTransponder));
   EXPECT_EQ(form.Griglia.TextMatrix(0, 10), "  Bouquet                 ");
   EXPECT_EQ(form.Griglia.ColAlignment(10), Allineamento::Generale);
   EXPECT_EQ(form.StampaGriglia.Caption(), "Stampa Transponder");

@@ -65,17 +65,20 @@ TEST(Grid, FormatStringSetsHeadersAlignmentsAndWidthsFromBlanks) {
   EXPECT_EQ(r.TextMatrix(0, 1), "A");
 }
 
-TEST(Grid, AMeasureInstalledLaterMeasuresTheFormatWidthsNotTheOnesSetSince) {
+TEST(Grid, AMeasureInstalledLaterMeasuresTheFormatWidthsAgain) {
   Grid g(3, 4);
   g.SetFormatString("^Num.|<Nome      |^SR");
-  g.SetColWidth(2, 500);
+  EXPECT_EQ(g.ColWidth(1), 10 * Grid::LarghezzaCarattere + Grid::MargineColonna);
   int notifiche = 0;
   g.ImpostaOsservatoreGriglia([&](const CambioGriglia& c) { notifiche += (c.Cosa & CambioGriglia::Aspetto) ? 1 : 0; });
   g.ImpostaMisuraTesto([](std::string_view t) { return static_cast<int>(t.size()) * 150; });
   EXPECT_EQ(g.ColWidth(0), 4 * 150);
   EXPECT_EQ(g.ColWidth(1), 10 * 150);
-  EXPECT_EQ(g.ColWidth(2), 500);                          // set by code after the format
+  EXPECT_EQ(g.ColWidth(2), 2 * 150);
   EXPECT_EQ(g.ColWidth(3), LarghezzaColonnaPredefinita);  // not in the format
+  EXPECT_EQ(notifiche, 1);
+  // The same measure again changes nothing.
+  g.ImpostaMisuraTesto([](std::string_view t) { return static_cast<int>(t.size()) * 150; });
   EXPECT_EQ(notifiche, 1);
   // Removing the measure leaves the widths as they are.
   g.ImpostaMisuraTesto({});
@@ -120,7 +123,6 @@ TEST(Grid, RowAndColCollapseTheSelectionAndTheRangeIsPaintedWhole) {
   g.SetCol(1);
   g.SetRowSel(9);
   g.SetCellBackColor(0);
-  EXPECT_EQ(g.CellBackColor(), 0);
   EXPECT_EQ(g.ColoreSfondo(1, 1), g.BackColor());
   EXPECT_EQ(g.ColoreSfondo(2, 1), RGB(1, 2, 3));
 }
@@ -180,26 +182,25 @@ TEST(Grid, TheCellsOfARowKeepTheirTextsWhateverTheOrderAndLengthOfTheirChanges) 
   EXPECT_EQ(g.Clip(), "p\tdue\tc\t\tfine");
 }
 
-TEST(Grid, AddItemAndRemoveItemMoveWholeRows) {
+TEST(Grid, AddedAndRemovedRowsMoveWhole) {
   Grid g;
   Riempi(g, {"a", "b", "c"});
   g.SetRow(2);
   g.SetCol(1);
   g.SetCellBackColor(RGB(5, 5, 5));
-  g.AddItem("", 2);
+  g.InserisciRighe(2, 1);
   EXPECT_EQ(g.Rows(), 5);
   EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"a", "", "b", "c"}));
   EXPECT_EQ(g.ColoreSfondo(3, 1), RGB(5, 5, 5));
   EXPECT_EQ(g.ColoreSfondo(2, 1), g.BackColor());
-  g.AddItem("9\tz\tfine\textra");  // tabs split the cells, extra parts are dropped
-  EXPECT_EQ(g.TextMatrix(5, 0), "9");
-  EXPECT_EQ(g.TextMatrix(5, 2), "fine");
-  g.RemoveItem(1);
+  g.InserisciRighe(g.Rows(), 1);
+  g.SetTextMatrix(5, 1, "z");
+  g.RimuoviRighe(1, 1);
   EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"", "b", "c", "z"}));
   EXPECT_EQ(g.ColoreSfondo(2, 1), RGB(5, 5, 5));
-  EXPECT_THROW(g.RemoveItem(0), ErroreControllo);  // the header row stays
-  EXPECT_THROW(g.RemoveItem(g.Rows()), ErroreControllo);
-  EXPECT_THROW(g.AddItem("", g.Rows() + 1), ErroreControllo);
+  EXPECT_THROW(g.RimuoviRighe(0, 1), ErroreControllo);  // the header row stays
+  EXPECT_THROW(g.RimuoviRighe(g.Rows(), 1), ErroreControllo);
+  EXPECT_THROW(g.InserisciRighe(g.Rows() + 1, 1), ErroreControllo);
 }
 
 TEST(Grid, SeveralRowsGoInAndOutAtOnce) {
@@ -388,22 +389,33 @@ TEST(Grid, KeysMoveTheCurrentCellUnlessTheHandlerSwallowsThem) {
 TEST(Grid, CellGeometryFollowsWidthsHeightsAndScrolling) {
   Grid g(100, 5);
   g.SetRowHeightMin(285);
-  for (int c = 0; c < 5; ++c) g.SetColWidth(c, 100 * (c + 1));
-  g.SetRowHeight(3, 600);
+  g.ImpostaMisuraTesto([](std::string_view t) { return static_cast<int>(t.size()) * 100; });
+  g.SetFormatString("a|bb|ccc|dddd|eeeee");
   g.SetRow(4);
   g.SetCol(3);
   EXPECT_EQ(g.CellLeft(), 100 + 200 + 300);
-  EXPECT_EQ(g.CellTop(), 285 + 285 + 285 + 600);
+  EXPECT_EQ(g.CellTop(), 4 * 285);
   EXPECT_EQ(g.CellWidth(), 400);
   EXPECT_EQ(g.CellHeight(), 285);
-  EXPECT_EQ(g.RowHeight(5), 285);  // the minimum wins over the default height
+  EXPECT_EQ(g.RowHeight(0), 285);  // the minimum wins over the default height
   g.SetTopRow(3);
-  g.SetLeftCol(2);
-  EXPECT_EQ(g.CellTop(), 285 + 600);
+  g.ScorriUtente(3, 2);
+  EXPECT_EQ(g.CellTop(), 285 + 285);
   EXPECT_EQ(g.CellLeft(), 100 + 300);
+  // A current cell scrolled out above or left lies before the first visible one.
+  g.ScorriUtente(6, 4);
+  EXPECT_EQ(g.CellTop(), 285 - 2 * 285);
+  EXPECT_EQ(g.CellLeft(), 100 - 400);
+  g.SetRow(0);
+  g.SetCol(0);
+  EXPECT_EQ(g.CellTop(), 0);
+  EXPECT_EQ(g.CellLeft(), 0);
+  g.SetRowHeightMin(0);
+  EXPECT_EQ(g.RowHeight(99), AltezzaRigaPredefinita);
   g.SetTopRow(0);  // the header row cannot scroll: the first data row is taken
   EXPECT_EQ(g.TopRow(), 1);
   EXPECT_THROW(g.SetTopRow(100), ErroreControllo);
+  EXPECT_THROW((void)g.RowHeight(100), ErroreControllo);
   EXPECT_THROW(g.SetRow(-1), ErroreControllo);
   EXPECT_THROW((void)g.TextMatrix(0, 5), ErroreControllo);
 }
@@ -435,14 +447,8 @@ TEST(Grid, RedrawOffCollectsChangesIntoOneNotification) {
   EXPECT_EQ(cambi.size(), 1u);
 }
 
-TEST(Grid, TextFollowsFillStyleAndUserScrollFiresScroll) {
+TEST(Grid, UserScrollFiresScroll) {
   Grid g(5, 3);
-  g.SetFillStyle(Riempimento::Ripeti);
-  g.SetRow(1);
-  g.SetCol(1);
-  g.SetRowSel(3);
-  g.SetText("z");
-  EXPECT_EQ(Colonna(g, 1), (std::vector<std::string>{"z", "z", "z", ""}));
   int scorrimenti = 0;
   g.Scroll = [&] { ++scorrimenti; };
   g.ScorriUtente(3, 1);

@@ -52,9 +52,6 @@ TEST(ServiziFinti, AWaitPlaysItsStepsAndFailsWhenTheyRunOut) {
       },
       ErroreCopione);
   EXPECT_NE(s.Verifica().find("unscripted wait step"), std::string::npos);
-  // DoEvents never needs a script.
-  s.DoEvents();
-  EXPECT_EQ(s.DoEventsChiamati(), 1);
 }
 
 TEST(ServiziFinti, EveryKindOfMismatchIsAFailureThatStandardCatchesDoNotHide) {

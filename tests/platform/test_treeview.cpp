@@ -71,7 +71,7 @@ TEST(TreeView, RemovingClosesUpTheIndexesAndTakesTheSubtree) {
   const auto idTid = t.Id(t.Indice("TID001"));
   const auto idCanale = t.Id(6);
   t.SetSelectedItem(6);
-  t.Remove(t.Indice("BO001"));  // the transponder and its channel
+  t.RimuoviNodi({t.Indice("BO001")});  // the transponder and its channel
   EXPECT_EQ(Testi(t), (std::vector<std::string>{"SAT A - Astra", "Nessuno", "Freq = 11778", "TID = 1"}));
   EXPECT_EQ(t.Indice("BO001"), 0);
   EXPECT_EQ(t.Indice("TID001"), 4);
@@ -81,7 +81,6 @@ TEST(TreeView, RemovingClosesUpTheIndexesAndTakesTheSubtree) {
   EXPECT_EQ(t.SelectedItem(), 0);
   // The freed key can be used again.
   EXPECT_TRUE(t.Add("ANessuno", Relazione::Figlio, "BO001", "TP=001"));
-  EXPECT_THROW(t.Remove(0), ErroreControllo);
   EXPECT_THROW((void)t.Text(t.Count() + 1), ErroreControllo);
   EXPECT_THROW(t.SetExpanded(99, true), ErroreControllo);
   // Clear: old ids never name a new node.
@@ -99,7 +98,7 @@ TEST(TreeView, PruningByIndexVisitsTheNodeThatMovedUp) {
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(t.Add("S", Relazione::Figlio, "F" + std::to_string(i), "F"));
   ASSERT_TRUE(t.Add("F2", Relazione::Figlio, "", "0002 x"));
   for (int i = 2; i <= t.Count();) {
-    if (t.Children(i) == 0 && t.Text(i) == "F") t.Remove(i);
+    if (t.Children(i) == 0 && t.Text(i) == "F") t.RimuoviNodi({i});
     else ++i;
   }
   EXPECT_EQ(Testi(t), (std::vector<std::string>{"S", "F", "0002 x"}));
@@ -152,7 +151,7 @@ TEST(TreeView, RemovingManyAtOnceLeavesWhatOneByOneRemovalLeaves) {
   tutti.SetSelectedItem(tutti.Indice("R2F6"));
   // The pruning walk: a childless folder goes and its place is looked at again.
   for (int i = 1; i <= uno.Count();) {
-    if (uno.Children(i) == 0 && uno.Text(i) == "folder") uno.Remove(i);
+    if (uno.Children(i) == 0 && uno.Text(i) == "folder") uno.RimuoviNodi({i});
     else ++i;
   }
   std::vector<int> via;

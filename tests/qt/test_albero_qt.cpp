@@ -44,11 +44,11 @@ TEST(ModelloAlbero, PassesTheModelTesterThroughBuildsRemovalsAndClear) {
   // An index taken before a removal names its node or nothing, never another node.
   const QPersistentModelIndex freq = m.IndiceQt(t.Indice("Freq001"));
   const QModelIndex vecchio = m.IndiceQt(t.Indice("Freq001"));
-  t.Remove(t.Indice("ANessuno"));
+  t.RimuoviNodi({t.Indice("ANessuno")});
   EXPECT_EQ(m.data(vecchio).toString(), QStringLiteral("Freq = 11778"));
   m.Aggiorna();
   EXPECT_EQ(m.rowCount(m.IndiceQt(1)), 1);
-  t.Remove(t.Indice("BO001"));
+  t.RimuoviNodi({t.Indice("BO001")});
   m.Aggiorna();
   EXPECT_EQ(m.rowCount(m.IndiceQt(t.Indice("ASky"))), 1);
   t.Clear();

@@ -31,8 +31,11 @@ TEST_F(EditoriGriglia, TheEditorsLieOverTheCellOfAScrolledGrid) {
   VistaGriglia& v = app->finestra().Griglia();
   ASSERT_TRUE(v.isVisible());
   f.Griglia.SetTopRow(300);
-  f.Griglia.SetLeftCol(2);
   Elabora();
+  // The user scrolls one column right with the view's scroll bar.
+  v.horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  Elabora();
+  ASSERT_EQ(f.Griglia.LeftCol(), 2);
   ASSERT_EQ(v.verticalScrollBar()->value(), 299);
   ASSERT_EQ(v.horizontalScrollBar()->value(), 1);
   auto* text4 = v.viewport()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);

@@ -93,8 +93,11 @@ class EditoriQt : public BancoApplicazione {
 
 TEST_F(EditoriQt, AClickOnAScrolledCellOpensTheEditorExactlyOverIt) {
   G().SetTopRow(120);
-  G().SetLeftCol(2);
   Elabora();
+  // The user scrolls one column right with the view's scroll bar.
+  V().horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  Elabora();
+  ASSERT_EQ(G().LeftCol(), 2);
   Clic(125, 4);
   QLineEdit* e = Testo();
   ASSERT_NE(e, nullptr);

@@ -78,8 +78,9 @@ TEST(ModelloGriglia, PassesTheModelTesterThroughChangesAndShowsCellsAndHeaders) 
   EXPECT_EQ(m.data(m.index(2, 4), Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 255));
   EXPECT_EQ(m.data(m.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
   // Structure changes under the tester.
-  g.AddItem("x\ty", 3);
-  g.RemoveItem(1);
+  g.InserisciRighe(3, 1);
+  g.SetTextMatrix(3, 1, "y");
+  g.RimuoviRighe(1, 1);
   g.SetRow(1);
   g.SetRowSel(g.Rows() - 1);
   g.Sort(Ordinamento::TestoDecrescente);
@@ -260,8 +261,6 @@ TEST(VistaGriglia, CellsLookAsTheStyleDrawsThem) {
   g.SetBackColorSel(RGB(0, 0, 128));
   g.SetForeColorSel(RGB(255, 255, 255));
   g.SetRows(13);
-  g.SetColWidth(5, 75);
-  g.SetColWidth(6, 150);
   for (int r = 1; r < 13; ++r) {
     g.SetTextMatrix(r, 0, std::to_string(r));
     g.SetTextMatrix(r, 1, r % 3 ? "Canale " + std::to_string(r) : "");
@@ -271,7 +270,6 @@ TEST(VistaGriglia, CellsLookAsTheStyleDrawsThem) {
     g.SetTextMatrix(r, 5, "xx");
     g.SetTextMatrix(r, 6, "9999999");
   }
-  g.SetRowHeight(5, 90);
   g.SetForeColor(RGB(200, 0, 0));
   g.SetRow(6);
   g.SetCol(2);
@@ -286,6 +284,11 @@ TEST(VistaGriglia, CellsLookAsTheStyleDrawsThem) {
   VistaGriglia v(g);
   v.show();
   Elabora();
+  // Narrower and lower than any format string or row minimum makes them: set on the view.
+  v.setColumnWidth(4, 5);
+  v.setColumnWidth(5, 10);
+  v.setRowHeight(4, 6);
+  Elabora();
   // A cell under the mouse.
   const QPoint sopra = v.visualRect(v.Modello().index(6, 1)).center();
   QHoverEvent entra(QEvent::HoverEnter, sopra, sopra, QPoint(-1, -1));
@@ -294,6 +297,8 @@ TEST(VistaGriglia, CellsLookAsTheStyleDrawsThem) {
   QCoreApplication::sendEvent(v.viewport(), &muove);
   Elabora();
   ASSERT_EQ(v.indexAt(sopra), v.Modello().index(6, 1));
+  ASSERT_EQ(v.columnWidth(4), 5);
+  ASSERT_EQ(v.rowHeight(4), 6);
   const QImage nostra = v.viewport()->grab().toImage();
   v.setItemDelegate(new QStyledItemDelegate(&v));
   Elabora();

@@ -97,6 +97,12 @@ TEST(MenuQt, TheToolbarFollowsItsModel) {
   ASSERT_EQ(barra.actions().size(), 3);
   barra.actions()[2]->trigger();
   EXPECT_EQ(premuti, (std::vector<std::string>{"Fine Programma", "Save"}));
+  // The bar's own state reaches the bar and leaves its buttons as they were.
+  const QList<QAction*> prima = barra.actions();
+  modello.SetEnabled(false);
+  EXPECT_FALSE(barra.isEnabled());
+  EXPECT_EQ(barra.actions(), prima);
+  EXPECT_EQ(barra.actions()[2]->toolTip(), QStringLiteral("Salva Flash"));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(ScaricamentoQt, LaListaArrivaAttraversoFinoACinqueRinvii) {
         const auto indirizzo = server.Indirizzo(("/salto" + std::to_string(salti)).c_str()).toStdString();
         const EsitoScaricamento e = inet.Scarica(indirizzo, Pompa);
         if (salti <= 5) {
-          EXPECT_TRUE(e.Riuscito()) << salti << " " << e.Descrizione;
+          EXPECT_EQ(e.Errore, ErroreScaricamento::Nessuno) << salti << " " << e.Descrizione;
           EXPECT_EQ(e.Dati, Lista.toStdString()) << salti;
         } else {
           EXPECT_EQ(e.Errore, ErroreScaricamento::Rinvio) << e.Descrizione;
@@ -220,7 +220,7 @@ TEST(ScaricamentoQt, IlClientDelProgrammaVieneDalModulo) {
   server.Imposta("/lista.sdx", {ServerProva::Http(200, Lista)});
   ServiziQt servizi("Quorvin");
   const EsitoScaricamento e = servizi.Inet1().Scarica(server.Indirizzo("/lista.sdx").toStdString(), Pompa);
-  EXPECT_TRUE(e.Riuscito()) << e.Descrizione;
+  EXPECT_EQ(e.Errore, ErroreScaricamento::Nessuno) << e.Descrizione;
   EXPECT_EQ(e.Dati, Lista.toStdString());
   EXPECT_EQ(&servizi.Inet1(), &servizi.Inet1());
 }

@@ -181,10 +181,11 @@ TEST(Decimale, ShortestTextWithoutExponent) {
       {0.0001, "0.0001"}, {0.00001, "0.00001"}, {1e21, "1000000000000000000000"}, {-2.5e-7, "-0.00000025"},
       {0.1306, "0.1306"}, {27500, "27500"},      {-0.0, "0"},                       {1e15, "1000000000000000"},
   };
-  for (const auto& [valore, atteso] : casi) EXPECT_EQ(TestoDecimale(valore), atteso) << valore;
+  for (const auto& [valore, atteso] : casi) EXPECT_EQ(std::string(Decimale(valore).Testo()), atteso) << valore;
   EXPECT_EQ(std::string(Decimale(0.0001, 8).Testo()), "000.0001");
   // The longest texts a double has fit whole.
-  const std::string piccolo = TestoDecimale(-5e-324), grande = TestoDecimale(-1.7976931348623157e308);
+  const std::string piccolo(Decimale(-5e-324).Testo());
+  const std::string grande(Decimale(-1.7976931348623157e308).Testo());
   EXPECT_EQ(piccolo.size(), 327u);
   EXPECT_EQ(piccolo.substr(piccolo.size() - 2), "05");
   EXPECT_EQ(grande.size(), 310u);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Servizi.h"
+#include "support/ScaricamentoFinto.h"
 #include "support/StampanteFinta.h"
 
 namespace quorvin {
@@ -57,7 +58,6 @@ class ServiziFinti : public Servizi {
   // Texts of the message boxes, in order.
   std::vector<std::string> Messaggi() const;
   int PassiRimasti() const { return static_cast<int>(copione_.size()); }
-  int DoEventsChiamati() const { return do_events_; }
   bool ClessidraAttiva() const { return clessidra_; }
   int VolteClessidra() const { return volte_clessidra_; }
   int TerminazioniRichieste() const { return terminazioni_; }
@@ -74,7 +74,6 @@ class ServiziFinti : public Servizi {
   std::string InputBox(const std::string& prompt, const std::string& titolo = {},
                        const std::string& predefinito = {}) override;
   std::string ScegliFile(const RichiestaFile& richiesta) override;
-  void DoEvents() override { ++do_events_; }
   void AttendiEvento() override;
   void Clessidra(bool attiva) override;
   void TerminaProgramma() override { ++terminazioni_; }
@@ -111,7 +110,6 @@ class ServiziFinti : public Servizi {
   std::vector<Mostrato> mostrati_;
   std::vector<std::string> fallimenti_;
   bool letti_ = true;
-  int do_events_ = 0;
   bool clessidra_ = false;
   int volte_clessidra_ = 0;
   int terminazioni_ = 0;

@@ -39,7 +39,6 @@ class StampanteFinta : public Stampante {
   void SetScaleMillimetri() override;
   void SetDrawWidth(int punti) override;
   void SetOrizzontale(bool orizzontale) override;
-  double CurrentX() const override { return x_; }
   double CurrentY() const override { return y_; }
   void SetCurrentX(double x) override;
   void SetCurrentY(double y) override;

@@ -5,7 +5,7 @@
 #include "support/CartellaProva.h"
 #include "support/Limiti.h"
 #include "data/Dati.h"
-#include "platform/Scaricamento.h"
+#include "support/ScaricamentoFinto.h"
 #include "tools/ScaricaSDX.h"
 
 using namespace quorvin;
