@@ -153,7 +153,6 @@ void ListBox::VociCambiate(int inserita) {
   if (inserita < 0) {
     selezionate_.clear();
     indice_ = -1;
-    top_ = 0;
   } else {
     selezionate_.insert(selezionate_.begin() + inserita, char{0});
     if (indice_ >= inserita) ++indice_;

@@ -112,8 +112,6 @@ class ListBox : public Controllo, public ElencoVoci {
   bool Selected(int i) const;
   void SetSelected(int i, bool s);
   int SelCount() const;
-  // First entry shown.
-  int TopIndex() const { return top_; }
 
   // User action: the face reports the selection the user left (keys, mouse, Shift and Ctrl):
   // entry `corrente` is current and, with multiple selection, `selezionate` holds one flag per
@@ -124,7 +122,6 @@ class ListBox : public Controllo, public ElencoVoci {
   void VociCambiate(int inserita) override;
   bool multi_;
   int indice_ = -1;
-  int top_ = 0;
   std::vector<char> selezionate_;
 };
 

@@ -241,13 +241,14 @@ void LegaListBox(QListWidget& widget, ListBox& lista) {
     if (!uguali) {
       w->clear();
       for (int i = 0; i < lista.ListCount(); ++i) w->addItem(DaWindows1252Visibile(lista.List(i)));
+      // New entries are shown from their top; otherwise the list stays where the user scrolled
+      // it (a current entry the program sets is brought into view by the view itself).
+      w->scrollToTop();
     }
     for (int i = 0; i < lista.ListCount(); ++i) w->item(i)->setSelected(lista.Selected(i));
     if (lista.ListIndex() >= 0)
       w->setCurrentRow(lista.ListIndex(), lista.MultiSelect() ? QItemSelectionModel::NoUpdate
                                                               : QItemSelectionModel::ClearAndSelect);
-    if (lista.ListCount() > 0 && lista.TopIndex() < lista.ListCount())
-      w->scrollToItem(w->item(lista.TopIndex()), QAbstractItemView::PositionAtTop);
     *sincronizzo = false;
   };
   LegaControllo(widget, lista, [w, voci, programmato] {

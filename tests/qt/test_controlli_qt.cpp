@@ -154,5 +154,38 @@ TEST(ControlliQt, ComboAndListFollowTheirModels) {
   EXPECT_TRUE(caselle[0].Value());
 }
 
+// A click far down a long list leaves the clicked entry where the user sees it; a new list of
+// entries starts at its top.
+TEST(ControlliQt, AListStaysWhereTheUserScrolledIt) {
+  AppTest();
+  for (bool multi : {true, false}) {
+    SCOPED_TRACE(multi);
+    QListWidget lista;
+    ListBox modello(multi);
+    LegaListBox(lista, modello);
+    for (int i = 0; i < 200; ++i) modello.AddItem("voce " + std::to_string(i));
+    lista.resize(200, 120);
+    lista.show();
+    Elabora();
+    auto inVista = [&](int i) { return lista.viewport()->rect().intersects(lista.visualItemRect(lista.item(i))); };
+    lista.scrollToItem(lista.item(180));
+    Elabora();
+    ASSERT_TRUE(inVista(180));
+    QTest::mouseClick(lista.viewport(), Qt::LeftButton, {}, lista.visualItemRect(lista.item(180)).center());
+    Elabora();
+    EXPECT_EQ(modello.ListIndex(), 180);
+    EXPECT_TRUE(inVista(180));
+    EXPECT_FALSE(inVista(0));
+    // The program selects an entry out of sight: it is brought into view.
+    modello.SetListIndex(20);
+    Elabora();
+    EXPECT_TRUE(inVista(20));
+    modello.Clear();
+    for (int i = 0; i < 200; ++i) modello.AddItem("altra " + std::to_string(i));
+    Elabora();
+    EXPECT_TRUE(inVista(0));
+  }
+}
+
 }  // namespace
 }  // namespace quorvin
