@@ -19,16 +19,6 @@ void TextBox::SetText(std::string t) {
   if (Change) Change();
 }
 
-void TextBox::Digita(int keyAscii) {
-  if (!Enabled()) return;
-  if (KeyPress) KeyPress(keyAscii);
-  if (keyAscii >= 32 && keyAscii <= 255) SetText(text_ + static_cast<char>(keyAscii));
-}
-
-void TextBox::PremiTasto(int keyCode, int shift) {
-  if (Enabled() && KeyDown) KeyDown(keyCode, shift);
-}
-
 // ---- entries
 
 const std::string& ElencoVoci::List(int i) const {
@@ -83,16 +73,6 @@ void ComboBox::Scegli(int i) {
 
 void ComboBox::TestoUtente(std::string t) {
   if (Enabled()) SetText(std::move(t));
-}
-
-void ComboBox::Digita(int keyAscii) {
-  if (!Enabled()) return;
-  if (KeyPress) KeyPress(keyAscii);
-  if (keyAscii >= 32 && keyAscii <= 255) SetText(text_ + static_cast<char>(keyAscii));
-}
-
-void ComboBox::PremiTasto(int keyCode, int shift) {
-  if (Enabled() && KeyDown) KeyDown(keyCode, shift);
 }
 
 void ComboBox::VociCambiate(int inserita) {

@@ -48,10 +48,6 @@ class TextBox : public Controllo, public EventiTastiera {
   void SetText(std::string t);
   std::function<void()> Change;
 
-  // User actions. Digita: one typed character; a printable one not swallowed by KeyPress is
-  // appended, as typing at the end of the field does. PremiTasto: a key-down.
-  void Digita(int keyAscii);
-  void PremiTasto(int keyCode, int shift = 0);
   // The face reports the text the user left in the field.
   void TestoUtente(std::string t) { SetText(std::move(t)); }
 
@@ -87,11 +83,9 @@ class ComboBox : public Controllo, public ElencoVoci, public EventiTastiera {
 
   std::function<void()> Change;
 
-  // User actions: a choice from the list (fires Click), typing, keys.
+  // User actions: a choice from the list (fires Click), the text the user left in the field.
   void Scegli(int i);
   void TestoUtente(std::string t);
-  void Digita(int keyAscii);
-  void PremiTasto(int keyCode, int shift = 0);
 
  private:
   void VociCambiate(int inserita) override;

@@ -6,6 +6,7 @@
 #include "data/Preferiti.h"
 #include "data/Testo.h"
 #include "mainwindow/Collegamenti.h"
+#include "support/TastiCampo.h"
 
 namespace quorvin::prova {
 namespace {
@@ -26,8 +27,8 @@ class Editori : public FinestraAvviata {
   RecordTransponder& T(int n) { return dati->Transponder[static_cast<std::size_t>(n)].Record; }
   void Premi(int r, int c, int pulsante = Sx) { G().PremiMouse(r, c, pulsante); }
   void Scrivi(const std::string& t) { form.Text4.TestoUtente(t); }
-  void Invio() { form.Text4.Digita(13); }
-  void InvioCombo() { form.Combo1.Digita(13); }
+  void Invio() { Digita(form.Text4, 13); }
+  void InvioCombo() { Digita(form.Combo1, 13); }
   // Opens Text4 on (r, c), types `t` and presses Enter.
   void Modifica(int r, int c, const std::string& t) {
     Premi(r, c);
@@ -421,12 +422,12 @@ TEST_F(Editori, EscScrollAndASecondPressDropTheEdit) {
   const std::string codifica(G().TextMatrix(3, 9));
   Premi(3, 1);
   Scrivi("Perso");
-  form.Text4.PremiTasto(27);
+  PremiTasto(form.Text4, 27);
   EXPECT_FALSE(form.Text4.Visible());
 
   Premi(3, 9);
   form.Combo1.Scegli(0);
-  form.Combo1.PremiTasto(27);
+  PremiTasto(form.Combo1, 27);
   EXPECT_FALSE(form.Combo1.Visible());
 
   Premi(3, 1);

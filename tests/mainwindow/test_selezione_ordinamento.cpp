@@ -6,6 +6,7 @@
 #include "BancoFinestra.h"
 #include "data/Numeri.h"
 #include "mainwindow/Alberi.h"
+#include "support/TastiCampo.h"
 
 namespace quorvin::prova {
 namespace {
@@ -242,7 +243,7 @@ TEST_F(Ordina, ProgRestoresSlotOrderAfterTheLastChannelWasCleared) {
     g.PremiMouse(r, 1, PulsanteSinistro);
     ASSERT_TRUE(form.Text4.Visible());
     form.Text4.TestoUtente("");
-    form.Text4.Digita(13);
+    Digita(form.Text4, 13);
     ASSERT_TRUE(dati->Canali[static_cast<std::size_t>(c.svuotato)].Vuoto());
 
     g.PremiMouse(0, 0, PulsanteSinistro);

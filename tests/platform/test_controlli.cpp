@@ -6,6 +6,7 @@
 #include "platform/Controlli.h"
 #include "platform/Menu.h"
 #include "support/ClicLista.h"
+#include "support/TastiCampo.h"
 
 namespace quorvin {
 namespace {
@@ -114,7 +115,7 @@ TEST(ComboBox, TheEditFieldAndTheSelectedEntry) {
   combo.KeyPress = [&](int& k) {
     if (k == Tasto::Invio) ++tasti;
   };
-  combo.Digita(Tasto::Invio);
+  Digita(combo, Tasto::Invio);
   EXPECT_EQ(tasti, 1);
   EXPECT_EQ(combo.Text(), "24 Seca");
 }
@@ -126,16 +127,16 @@ TEST(TextBox, TypingGoesThroughKeyPressAndChange) {
   testo.KeyPress = [](int& k) {
     if (k == 'x') k = 0;
   };
-  testo.Digita('a');
-  testo.Digita('x');  // swallowed
-  testo.Digita(Tasto::Invio);
-  testo.Digita(0xE8);  // an 8-bit letter is a character too
+  Digita(testo, 'a');
+  Digita(testo, 'x');  // swallowed
+  Digita(testo, Tasto::Invio);
+  Digita(testo, 0xE8);  // an 8-bit letter is a character too
   EXPECT_EQ(testo.Text(), "a\xE8");
   testo.SetText("a\xE8");  // no change, no event
   EXPECT_EQ(cambi, (std::vector<std::string>{"a", "a\xE8"}));
   int esc = 0;
   testo.KeyDown = [&](int& k, int) { esc += k == Tasto::Esc; };
-  testo.PremiTasto(Tasto::Esc);
+  PremiTasto(testo, Tasto::Esc);
   EXPECT_EQ(esc, 1);
 }
 
