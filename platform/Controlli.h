@@ -177,7 +177,6 @@ class CheckBox : public Label {
   bool Value() const { return value_; }
   // A change fires the array's Click.
   void SetValue(bool v);
-  int Index() const { return indice_; }
   // User action: a click toggles the box.
   void Commuta();
 
