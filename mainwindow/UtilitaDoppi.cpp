@@ -3,6 +3,7 @@
 // its slot still holds the listed channel.
 #include <algorithm>
 
+#include "data/OperazioniCanali.h"
 #include "data/Preferiti.h"
 #include "data/Testo.h"
 #include "mainwindow/CopiaTCSTPT.h"
@@ -78,16 +79,23 @@ void CopiaTCSTPT::BlancaVoci(const std::vector<int>& indici) {
   NascondiEditori();
   Griglia.SetVisible(false);
   bool blanchiti = false;
+  std::vector<char> tolti(static_cast<std::size_t>(SlotCanali + 1), 0);
   std::string rimasti;
   for (int i : indici) {
     ListaCanali.SetListIndex(i);
     switch (BlancaVoce(i)) {
-      case EsitoBlanca::Blanchito: blanchiti = true; break;
+      case EsitoBlanca::Blanchito:
+        blanchiti = true;
+        tolti[static_cast<std::size_t>(NumeroVoce(ListaCanali.List(i)))] = 1;
+        break;
       case EsitoBlanca::GiaVuoto: break;
       case EsitoBlanca::NonBlanchito: rimasti += " " + ListaCanali.List(i).substr(0, 4); break;
     }
   }
   MostraGriglia();
+  // A blanked channel is gone: its favourite entries leave with it, or they would follow
+  // whatever channel the slot takes next.
+  DimenticaPreferiti(dati, tolti);
   // The trees and the favourites window drop the blanked channels as after any edit.
   if (blanchiti) SegnaFacceDaAllineare();
   if (!rimasti.empty()) servizi.MsgBox(MessaggioNonEliminati + rimasti);

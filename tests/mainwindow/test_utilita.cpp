@@ -208,6 +208,30 @@ TEST_F(Utilita, EliminaSoloSeLoSlotTieneAncoraIlCanaleElencato) {
   EXPECT_FALSE(C(6).Vuoto());
 }
 
+// A channel the panel blanks is gone: its favourite entries leave with it, the others stay.
+TEST_F(Utilita, UnCanaleEliminatoDalPannelloLasciaIPreferiti) {
+  const std::string atteso = BloccoPreferiti({{{1, 3, 4}}}, {"Uno"});
+  for (const bool tutti : {false, true}) {
+    SCOPED_TRACE(tutti);
+    C(6) = Canale("D", 7, 11, 100, 101);
+    dati->BloccoPreferiti = BloccoPreferiti({{{1, 3, 4, 6}}}, {"Uno"});
+    VistaCanali();
+    servizi.AttendiMsgBox(Risposta::No).AttendiMsgBox(Risposta::OK);
+    form.CanaliDoppi.Scegli();
+    if (tutti) {
+      servizi.AttendiMsgBox(Risposta::Si, "Sei sicuro di voler eliminare tutti i canali in elenco?");
+      form.Command2.Clic();
+    } else {
+      ClicVoce(form.ListaCanali, 0);
+      form.Command1.Clic();
+    }
+    ASSERT_TRUE(C(6).Vuoto());
+    EXPECT_EQ(dati->BloccoPreferiti.substr(0, 8), atteso.substr(0, 8));
+    EXPECT_TRUE(dati->BloccoPreferiti == atteso);
+    EXPECT_EQ(servizi.Verifica(), "");
+  }
+}
+
 TEST_F(Utilita, RaggruppaRifiutaELasciaIlFrameAperto) {
   VistaCanali();
   C(5) = Canale("R", 5, 1, 0, 300);
