@@ -163,7 +163,7 @@ void CopiaTCSTPT::ApriFlashOutput_Click() {
   std::string causa;
   const std::int64_t lunghezza = DimensioneFile(scelto, &causa);
   if (lunghezza < 0) {
-    throw std::runtime_error(causa + " " + scelto);
+    throw std::runtime_error(causa + " " + NomeFileVisibile(scelto));
   }
   if (lunghezza != static_cast<std::int64_t>(DimensioneImmagine)) {
     servizi.MsgBox(MessaggioDimensioneErrata + ConBlank(lunghezza), Pulsanti::OK, "Errore FLASH di Output");
@@ -237,7 +237,7 @@ void CopiaTCSTPT::Salva_Click() {
     throw std::runtime_error(esito.Errore);
   }
   if (esito.TranspondersEsclusi > 0) servizi.MsgBox(MessaggioEsclusi(esito.TranspondersEsclusi));
-  if (dati.SezioniTCS == 0) throw std::runtime_error(std::string(MessaggioNessunaTCS) + " (" + dati.NomeFlashOutput + ")");
+  if (dati.SezioniTCS == 0) throw std::runtime_error(std::string(MessaggioNessunaTCS) + " (" + NomeFileVisibile(dati.NomeFlashOutput) + ")");
 }
 
 void CopiaTCSTPT::Azzera_Click() { AzzeraTabelle(); }

@@ -126,11 +126,11 @@ void CopiaTCSTPT::FormatoFLASH_Click() {
   // The image is read again as it is now: a failure says so, and nothing is written.
   std::string immagine, errore;
   if (!LeggiFile(dati.NomeFlashInput, immagine, &errore, nullptr, static_cast<std::int64_t>(DimensioneImmagine))) {
-    servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + errore);
+    servizi.MsgBox("Impossibile leggere il file " + NomeFileVisibile(dati.NomeFlashInput) + " - " + errore);
     return;
   }
   if (immagine.size() != DimensioneImmagine) {
-    servizi.MsgBox("Impossibile leggere il file " + dati.NomeFlashInput + " - " + MessaggioDimensioneErrata + " " +
+    servizi.MsgBox("Impossibile leggere il file " + NomeFileVisibile(dati.NomeFlashInput) + " - " + MessaggioDimensioneErrata + " " +
                    std::to_string(immagine.size()));
     return;
   }

@@ -68,7 +68,7 @@ void CopiaTCSTPT::VisualizzaSDX(int Modo) {
           const std::string scelto = NomeFileDialogo;
           std::string file, errore;
           if (!LeggiFile(scelto, file, &errore)) {
-            servizi.MsgBox("Impossibile leggere il file " + scelto + (errore.empty() ? "" : " - " + errore));
+            servizi.MsgBox("Impossibile leggere il file " + NomeFileVisibile(scelto) + (errore.empty() ? "" : " - " + errore));
             return;
           }
           FlagUscita = false;

@@ -55,6 +55,10 @@ TEST_F(ImportaSDX, RefusedWithoutTheChannelViewAndEndedByACancelledOrUnreadableF
   servizi.AttendiMsgBox(Risposta::OK);
   form.SDX.Scegli();
   EXPECT_EQ(servizi.Messaggi().back().rfind("Impossibile leggere il file ", 0), 0u) << servizi.Messaggi().back();
+  // A name as the desktop writes it (UTF-8) is shown in the program's own text.
+  servizi.AttendiFile(cartella.File("citt\xC3\xA0.sdx"), TitoloSDX)
+      .AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + cartella.File("citt\xE0.sdx") + " - Impossibile trovare il file");
+  form.SDX.Scegli();
   EXPECT_EQ(Istantanea(form), prima);
   EXPECT_EQ(StatoStaging(form), staging);
   EXPECT_EQ(servizi.Mostrati()[servizi.Mostrati().size() - 2].File.Filtro, "SatcoDX files(*.sdx)|*.sdx|Tutti i file (*.*)|*.*|");

@@ -118,6 +118,8 @@ TEST_F(Salvataggio, ARefusedOutputLeavesTheListAndTheView) {
       {"", "ApriFashOutput - Nessun file selezionato", ""},
       {File("corta.dat", std::string(1000, 'x')), "Dimensione FLASH selezionata errata 1000", "Errore FLASH di Output"},
       {cartella.File("manca.dat"), "ApriFashOutput - Impossibile trovare il file " + cartella.File("manca.dat"), ""},
+      // The name as the desktop writes it (UTF-8), shown in the program's own text.
+      {cartella.File("citt\xC3\xA0.dat"), "ApriFashOutput - Impossibile trovare il file " + cartella.File("citt\xE0.dat"), ""},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.Messaggio);

@@ -266,26 +266,30 @@ class ServiziCheToccano : public ServiziFinti {
 };
 
 TEST_F(Scambio, LEsportazioneFlsDiceQuandoNonRileggeLImmagine) {
-  const std::string copia = cartella.File("copia.dat");
-  const struct {
-    std::function<void()> guasta;
-    std::string descrizione;
-  } casi[] = {
-      {[&] { std::filesystem::remove(copia); }, "Impossibile trovare il file"},
-      {[&] { cartella.Scrivi("copia.dat", std::string(1000, '\0')); }, "Dimensione FLASH selezionata errata 1000"},
-  };
-  for (const auto& c : casi) {
-    ServiziCheToccano t;
-    {
-      Banco a(cartella, t);
-      cartella.Scrivi("copia.dat", cartella.Leggi("flash.dat"));
-      t.DopoUscita = c.guasta;
-      t.AttendiFile(copia, "Selezionare la flash di input").AttendiFile(cartella.File("lista.fls"));
-      t.AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + copia + " - " + c.descrizione);
-      a.w().FormatoFLASH.Scegli();
-      EXPECT_FALSE(cartella.Esiste("lista.fls"));
+  // The second name as the desktop writes it (UTF-8): the message shows it in the program's text.
+  for (const auto& [nome, mostrato] : {std::pair<std::string, std::string>{"copia.dat", "copia.dat"},
+                                       {"copi\xC3\xA0.dat", "copi\xE0.dat"}}) {
+    const std::string copia = cartella.File(nome);
+    const struct {
+      std::function<void()> guasta;
+      std::string descrizione;
+    } casi[] = {
+        {[&] { std::filesystem::remove(copia); }, "Impossibile trovare il file"},
+        {[&] { cartella.Scrivi(nome, std::string(1000, '\0')); }, "Dimensione FLASH selezionata errata 1000"},
+    };
+    for (const auto& c : casi) {
+      ServiziCheToccano t;
+      {
+        Banco a(cartella, t);
+        cartella.Scrivi(nome, cartella.Leggi("flash.dat"));
+        t.DopoUscita = c.guasta;
+        t.AttendiFile(copia, "Selezionare la flash di input").AttendiFile(cartella.File("lista.fls"));
+        t.AttendiMsgBox(Risposta::OK, "Impossibile leggere il file " + cartella.File(mostrato) + " - " + c.descrizione);
+        a.w().FormatoFLASH.Scegli();
+        EXPECT_FALSE(cartella.Esiste("lista.fls"));
+      }
+      EXPECT_EQ(t.Verifica(), "") << c.descrizione;
     }
-    EXPECT_EQ(t.Verifica(), "") << c.descrizione;
   }
 }
 
