@@ -12,24 +12,6 @@ namespace quorvin {
 
 namespace {
 
-// The grid's numeric sort key: the number rule of every field; a text that does not start with
-// a number counts 0.
-double ValoreNumerico(std::string_view testo) { return LeggiNumero(testo); }
-
-bool SembraNumero(std::string_view testo) {
-  std::size_t i = 0, n = testo.size();
-  while (i < n && testo[i] == ' ') ++i;
-  while (n > i && testo[n - 1] == ' ') --n;
-  if (i < n && (testo[i] == '+' || testo[i] == '-')) ++i;
-  bool cifra = false, punto = false;
-  for (; i < n; ++i) {
-    if (testo[i] >= '0' && testo[i] <= '9') cifra = true;
-    else if (testo[i] == '.' && !punto) punto = true;
-    else return false;
-  }
-  return cifra;
-}
-
 constexpr const char* RigaNonValida = "Valore di Row non valido";
 constexpr const char* ColonnaNonValida = "Valore di Col non valido";
 
@@ -405,7 +387,7 @@ void Grid::Sort(Ordinamento modo) {
   const int c = col_;
   if (modo == Ordinamento::NumericoCrescente || modo == Ordinamento::NumericoDecrescente) {
     std::vector<double> chiavi(U(n));
-    for (int i = 0; i < n; ++i) chiavi[U(i)] = ValoreNumerico(TextMatrix(r1 + i, c));
+    for (int i = 0; i < n; ++i) chiavi[U(i)] = LeggiNumero(TextMatrix(r1 + i, c));
     auto chiave = [&](int r) { return chiavi[U(r - r1)]; };
     if (modo == Ordinamento::NumericoCrescente)
       std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
@@ -452,7 +434,8 @@ Allineamento Grid::AllineamentoCella(int r, int c) const {
   const bool fissa = r < fisse_righe_ || c < fisse_colonne_;
   const Allineamento a = fissa ? FixedAlignment(c) : ColAlignment(c);
   if (a != Allineamento::Generale) return a;
-  return SembraNumero(TextMatrix(r, c)) ? Allineamento::Destra : Allineamento::Sinistra;
+  double valore;
+  return LeggiNumeroStretto(TextMatrix(r, c), valore) ? Allineamento::Destra : Allineamento::Sinistra;
 }
 
 void Grid::SpostaCorrente(int r, int c, bool estendi) {

@@ -23,6 +23,9 @@ namespace quorvin {
 // Pixels of a length in twips, and back.
 constexpr int Pixel(int twips) { return twips / TwipPerPixel; }
 constexpr int Twip(int pixel) { return pixel * TwipPerPixel; }
+// A design's point size as pixels at the twips' 96 pixels an inch: a font in points would grow
+// with the desktop's dots per inch inside boxes laid out in pixels.
+constexpr int PixelDaPunti(double punti) { return static_cast<int>(punti * 96.0 / 72.0 + 0.5); }
 
 // Pixel size of the font a window laid out in twips is drawn for.
 constexpr int AltezzaCarattere = 12;

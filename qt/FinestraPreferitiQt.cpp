@@ -36,7 +36,7 @@ FinestraPreferitiQt::FinestraPreferitiQt(ListePreferiti& modello, QWidget* padre
   CostruisciToolbar(*barra_, modello_.Toolbar1, IconaImmagine);
 
   QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(ListePreferiti::PuntiFontListe);
+  font.setPixelSize(PixelDaPunti(ListePreferiti::PuntiFontListe));
   for (std::size_t k = 0; k < 8; ++k) {
     etichette_[k] = new QLabel(this);
     LegaLabel(*etichette_[k], modello_.Label1[k]);

@@ -33,9 +33,6 @@ namespace {
 
 constexpr double PuntiListaCanali = 8.25;
 
-// A Windows point size as pixels: 96 pixels an inch.
-int PixelDaPunti(double punti) { return static_cast<int>(punti * 96.0 / 72.0 + 0.5); }
-
 }  // namespace
 
 FinestraPrincipale::FinestraPrincipale(CopiaTCSTPT& form, QWidget* parent) : QMainWindow(parent), form_(form) {

@@ -56,6 +56,8 @@ TEST_F(PreferitiQt, MostraListeEtichetteEBarraNellaDisposizioneProgettata) {
   EXPECT_EQ(faccia->Lista(5).geometry(), QRect(160, 288, 145, 186));
   EXPECT_EQ(faccia->Etichetta(5).geometry(), QRect(160, 264, 145, 17));
   EXPECT_EQ(faccia->Lista(0).font().family(), QStringLiteral("Arial"));
+  // 8.25 pt in pixels, as the layout: the desktop's dots per inch leave it as designed.
+  EXPECT_EQ(faccia->Lista(0).font().pixelSize(), 11);
   EXPECT_EQ(faccia->Lista(0).toolTip().left(3), QStringLiteral("DEL"));
   ASSERT_EQ(faccia->Lista(0).count(), 3);
   // Names are plain Windows-1252 text.
