@@ -203,6 +203,11 @@ std::string BaseTemporanei(const std::string& bersaglio) {
 }
 constexpr std::size_t CifreSuffisso = 12;
 
+// Where the old bytes of `bersaglio` (a resolved path) wait while it is rewritten in place.
+std::string CopiaDi(const std::string& bersaglio) {
+  return Cartella(bersaglio) + "/." + Nome(bersaglio).substr(0, 200) + ".copia";
+}
+
 bool NomeTemporaneo(std::string_view nome, std::string_view base) {
   if (nome.size() != base.size() + CifreSuffisso + 4 || nome.substr(0, base.size()) != base ||
       nome.substr(nome.size() - 4) != ".tmp")
@@ -342,7 +347,7 @@ bool ScriviSulPosto(const std::string& bersaglio, const struct stat& prima, mode
     return fallita(e);
 
   // The copy gets its name only once it is whole on the disk.
-  const std::string copia = CopiaDiSicurezza(bersaglio);
+  const std::string copia = CopiaDi(bersaglio);
   std::string temp;
   const int c = CreaTemporaneo(bersaglio, modo, temp);
   if (c < 0) return fallita(errno);
@@ -387,7 +392,11 @@ void OsservaFile(std::function<void(std::string_view)> osserva) { osservatore = 
 }  // namespace prova
 
 std::string CopiaDiSicurezza(const std::string& percorso) {
-  return Cartella(percorso) + "/." + Nome(percorso).substr(0, 200) + ".copia";
+  std::string bersaglio;
+  struct stat st {};
+  bool esiste = false;
+  int codice = 0;
+  return CopiaDi(Risolvi(percorso, bersaglio, st, esiste, codice) ? bersaglio : percorso);
 }
 
 void IgnoraLimiteDimensione() { std::signal(SIGXFSZ, SIG_IGN); }
@@ -402,9 +411,9 @@ bool LeggiFile(const std::string& percorso, std::string& contenuto, std::string*
     bool esiste = false;
     int c = 0;
     if (!Risolvi(percorso, bersaglio, st, esiste, c)) return Fallisci(errore, codice, c);
-    if (esiste && S_ISREG(st.st_mode) && Esiste(CopiaDiSicurezza(bersaglio))) {
+    if (esiste && S_ISREG(st.st_mode) && Esiste(CopiaDi(bersaglio))) {
       Fallisci(errore, codice, EEXIST);
-      if (errore) *errore = MessaggioCopia(CopiaDiSicurezza(bersaglio));
+      if (errore) *errore = MessaggioCopia(CopiaDi(bersaglio));
       return false;
     }
   }
@@ -449,7 +458,7 @@ bool ScriviFileAtomico(const std::string& percorso, std::string_view contenuto, 
     if (Accesso(bersaglio, W_OK) != 0) return Fallisci(errore, nullptr, errno);
     modo = st.st_mode & 0777;
   }
-  const std::string copia = CopiaDiSicurezza(bersaglio);
+  const std::string copia = CopiaDi(bersaglio);
   if (Esiste(copia)) {
     // Writing again could lose the only whole copy of the old bytes.
     if (errore) *errore = MessaggioCopia(copia);

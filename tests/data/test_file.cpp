@@ -407,6 +407,7 @@ TEST_F(File, ACopyLeftBesideAFileIsNamedAtItsNextOpenAndSave) {
   ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "a met\xE0"));
   fs::create_symlink("a.dat", cartella / "link.dat");
   ASSERT_TRUE(ScriviFileAtomico(CopiaDiSicurezza(Percorso("a.dat")), "intero"));
+  EXPECT_EQ(CopiaDiSicurezza(Percorso("link.dat")), CopiaDiSicurezza(Percorso("a.dat")));
   for (const char* nome : {"a.dat", "link.dat"}) {
     std::string letto, errore;
     int codice = 0;
