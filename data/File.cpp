@@ -197,16 +197,17 @@ std::string Suffisso() {
 // A file system without modes (FAT) refuses any change of them.
 bool SenzaModi(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP; }
 
-// The start of every name the writer gives the temporary files of `bersaglio` (a resolved path).
-std::string BaseTemporanei(const std::string& bersaglio) {
-  return Cartella(bersaglio) + "/." + Nome(bersaglio).substr(0, 200) + ".";
+// A hidden name beside `bersaglio` (a resolved path): the files the writer keeps there while it
+// replaces it. The name is cut so that the suffixes still fit a name's length.
+std::string Accanto(const std::string& bersaglio, std::string_view coda) {
+  return Cartella(bersaglio) + "/." + Nome(bersaglio).substr(0, 200) + std::string(coda);
 }
+// The start of every name the writer gives the temporary files of `bersaglio`.
+std::string BaseTemporanei(const std::string& bersaglio) { return Accanto(bersaglio, "."); }
 constexpr std::size_t CifreSuffisso = 12;
 
-// Where the old bytes of `bersaglio` (a resolved path) wait while it is rewritten in place.
-std::string CopiaDi(const std::string& bersaglio) {
-  return Cartella(bersaglio) + "/." + Nome(bersaglio).substr(0, 200) + ".copia";
-}
+// Where the old bytes of `bersaglio` wait while it is rewritten in place.
+std::string CopiaDi(const std::string& bersaglio) { return Accanto(bersaglio, ".copia"); }
 
 bool NomeTemporaneo(std::string_view nome, std::string_view base) {
   if (nome.size() != base.size() + CifreSuffisso + 4 || nome.substr(0, base.size()) != base ||
@@ -235,7 +236,7 @@ void SvuotaCartella(const std::string& cartella) {
 // where it is.
 void RimuoviAvanzi(const std::string& bersaglio) {
   const std::string cartella = Cartella(bersaglio);
-  const std::string base = "." + Nome(bersaglio).substr(0, 200) + ".";
+  const std::string base = Nome(BaseTemporanei(bersaglio));
   DIR* dir = ApriCartella(cartella);
   if (!dir) return;
   std::vector<std::string> nomi;
