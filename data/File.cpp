@@ -197,11 +197,17 @@ std::string Suffisso() {
 // A file system without modes (FAT) refuses any change of them.
 bool SenzaModi(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP; }
 
-// The start of every name the writer gives the temporary files of `bersaglio` (a resolved path).
-std::string BaseTemporanei(const std::string& bersaglio) {
-  return Cartella(bersaglio) + "/." + Nome(bersaglio).substr(0, 200) + ".";
+// A hidden name beside `bersaglio` (a resolved path): the files the writer keeps there while it
+// replaces it. The name is cut so that the suffixes still fit a name's length.
+std::string Accanto(const std::string& bersaglio, std::string_view coda) {
+  return Cartella(bersaglio) + "/." + Nome(bersaglio).substr(0, 200) + std::string(coda);
 }
+// The start of every name the writer gives the temporary files of `bersaglio`.
+std::string BaseTemporanei(const std::string& bersaglio) { return Accanto(bersaglio, "."); }
 constexpr std::size_t CifreSuffisso = 12;
+
+// Where the old bytes of `bersaglio` wait while it is rewritten in place.
+std::string CopiaDi(const std::string& bersaglio) { return Accanto(bersaglio, ".copia"); }
 
 bool NomeTemporaneo(std::string_view nome, std::string_view base) {
   if (nome.size() != base.size() + CifreSuffisso + 4 || nome.substr(0, base.size()) != base ||
@@ -230,7 +236,7 @@ void SvuotaCartella(const std::string& cartella) {
 // where it is.
 void RimuoviAvanzi(const std::string& bersaglio) {
   const std::string cartella = Cartella(bersaglio);
-  const std::string base = "." + Nome(bersaglio).substr(0, 200) + ".";
+  const std::string base = Nome(BaseTemporanei(bersaglio));
   DIR* dir = ApriCartella(cartella);
   if (!dir) return;
   std::vector<std::string> nomi;
@@ -342,7 +348,7 @@ bool ScriviSulPosto(const std::string& bersaglio, const struct stat& prima, mode
     return fallita(e);
 
   // The copy gets its name only once it is whole on the disk.
-  const std::string copia = CopiaDiSicurezza(bersaglio);
+  const std::string copia = CopiaDi(bersaglio);
   std::string temp;
   const int c = CreaTemporaneo(bersaglio, modo, temp);
   if (c < 0) return fallita(errno);
@@ -387,7 +393,11 @@ void OsservaFile(std::function<void(std::string_view)> osserva) { osservatore = 
 }  // namespace prova
 
 std::string CopiaDiSicurezza(const std::string& percorso) {
-  return Cartella(percorso) + "/." + Nome(percorso).substr(0, 200) + ".copia";
+  std::string bersaglio;
+  struct stat st {};
+  bool esiste = false;
+  int codice = 0;
+  return CopiaDi(Risolvi(percorso, bersaglio, st, esiste, codice) ? bersaglio : percorso);
 }
 
 void IgnoraLimiteDimensione() { std::signal(SIGXFSZ, SIG_IGN); }
@@ -402,9 +412,9 @@ bool LeggiFile(const std::string& percorso, std::string& contenuto, std::string*
     bool esiste = false;
     int c = 0;
     if (!Risolvi(percorso, bersaglio, st, esiste, c)) return Fallisci(errore, codice, c);
-    if (esiste && S_ISREG(st.st_mode) && Esiste(CopiaDiSicurezza(bersaglio))) {
+    if (esiste && S_ISREG(st.st_mode) && Esiste(CopiaDi(bersaglio))) {
       Fallisci(errore, codice, EEXIST);
-      if (errore) *errore = MessaggioCopia(CopiaDiSicurezza(bersaglio));
+      if (errore) *errore = MessaggioCopia(CopiaDi(bersaglio));
       return false;
     }
   }
@@ -449,7 +459,7 @@ bool ScriviFileAtomico(const std::string& percorso, std::string_view contenuto, 
     if (Accesso(bersaglio, W_OK) != 0) return Fallisci(errore, nullptr, errno);
     modo = st.st_mode & 0777;
   }
-  const std::string copia = CopiaDiSicurezza(bersaglio);
+  const std::string copia = CopiaDi(bersaglio);
   if (Esiste(copia)) {
     // Writing again could lose the only whole copy of the old bytes.
     if (errore) *errore = MessaggioCopia(copia);

@@ -36,8 +36,8 @@ bool ScriviFileAtomico(const std::string& percorso, std::string_view contenuto,
 // description of the cause in `errore` when given.
 std::int64_t DimensioneFile(const std::string& percorso, std::string* errore = nullptr);
 
-// Where the old bytes of `percorso` (the file itself, links resolved) wait while it is rewritten
-// in place.
+// Where the old bytes of `percorso` wait while it is rewritten in place: beside the file its
+// symbolic links lead to.
 std::string CopiaDiSicurezza(const std::string& percorso);
 
 // For the program's start: a file size limit makes a write fail ("Disco pieno") instead of

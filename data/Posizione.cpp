@@ -20,9 +20,7 @@ bool LeggiTestoPosizione(const std::string& nome, std::string& testo, int& codic
   std::string errore;
   if (LeggiFile(nome, testo, &errore, &codice)) return true;
   if (codice != EEXIST) return false;
-  std::error_code e;
-  const auto vero = std::filesystem::canonical(nome, e);
-  const std::string c = CopiaDiSicurezza(e ? nome : vero.string());
+  const std::string c = CopiaDiSicurezza(nome);
   if (!LeggiFile(c, testo, &errore, &codice)) return false;
   copia = c;
   return true;

@@ -39,7 +39,7 @@ std::string CompattaPreperiti(Dati& d, int Lista, int Posizione);
 
 // Rewrites every entry of the eight lists, all 128 places (those after a 0 too: the window lists
 // them), through `nuovo`: 0 removes the entry (the later ones move up, the last place becomes 0),
-// any other number replaces it. Zero places stay where they are.
+// any other number replaces it. A 0 place is kept like an entry: it moves up with the later ones.
 void RinumeraPreferiti(Dati& d, const std::function<unsigned(unsigned)>& nuovo);
 
 // After `Quanti` empty slots went in at Da + 1 and the channels up to `Fine` (the list's end) moved

@@ -28,30 +28,12 @@ double Converti(std::string_view cifre) {
   return negativo ? -v : v;
 }
 
-// For the numbers the quick path cannot give exactly.
-double LeggiNumeroLento(std::string_view testo) {
+// For the numbers the quick path cannot give exactly: what it took of the text (blanks left
+// out), converted whole.
+double LeggiNumeroLento(std::string_view letto) {
   std::string cifre;
-  bool segno = false, punto = false, qualcosa = false;
-  for (char c : testo) {
-    if (Ignorato(c)) continue;
-    if (!segno && !qualcosa && !punto && (c == '+' || c == '-')) {
-      segno = true;
-      cifre += c;
-      continue;
-    }
-    if (c >= '0' && c <= '9') {
-      qualcosa = true;
-      cifre += c;
-      continue;
-    }
-    if (c == '.' && !punto) {
-      punto = true;
-      cifre += c;
-      continue;
-    }
-    break;
-  }
-  if (!qualcosa) return 0.0;
+  for (char c : letto)
+    if (!Ignorato(c)) cifre += c;
   return Converti(cifre);
 }
 
@@ -66,7 +48,9 @@ double LeggiNumero(std::string_view testo) {
   std::uint64_t m = 0;
   int decimali = 0;
   bool segno = false, negativo = false, punto = false, qualcosa = false, esatto = true;
-  for (char c : testo) {
+  std::size_t fine = 0;
+  for (; fine < testo.size(); ++fine) {
+    const char c = testo[fine];
     if (Ignorato(c)) continue;
     if (!segno && !qualcosa && !punto && (c == '+' || c == '-')) {
       segno = true;
@@ -90,7 +74,7 @@ double LeggiNumero(std::string_view testo) {
     break;
   }
   if (!qualcosa) return 0.0;
-  if (!esatto || decimali > 22) return LeggiNumeroLento(testo);
+  if (!esatto || decimali > 22) return LeggiNumeroLento(testo.substr(0, fine));
   double v = static_cast<double>(m);
   if (decimali > 0) v /= Potenze[decimali];
   return negativo ? -v : v;

@@ -283,15 +283,6 @@ constexpr gid_t Gruppo = 12346;
 
 bool Root() { return ::geteuid() == 0; }
 
-// The bytes of a file, read past the file helper (which refuses a file with a copy beside it).
-std::string Grezzo(const std::string& p) {
-  std::ifstream f(p, std::ios::binary | std::ios::ate);
-  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(f.tellg(), 0)), '\0');
-  f.seekg(0);
-  f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return bytes;
-}
-
 // Runs `corpo` in a forked child; its exit code (or 128 + the signal that ended it).
 int InFiglio(const std::function<int()>& corpo) {
   const pid_t pid = ::fork();
@@ -381,10 +372,10 @@ TEST_F(File, AnInPlaceSaveThatFailsLeavesTheOldBytesAndACopyOnlyWhenItMust) {
     const int chiamate = prova::ChiamateFile();
     prova::GuastoFile(0, 0);
     const std::string copia = CopiaDiSicurezza(Percorso("a.dat"));
-    const std::string ora = altri::Grezzo(Percorso("b.dat"));
+    const std::string ora = LeggiGrezzo(Percorso("b.dat"));
     if (fs::exists(copia)) {
       // Left only when the old bytes could not be put back or the copy could not be removed.
-      EXPECT_EQ(altri::Grezzo(copia), vecchio);
+      EXPECT_EQ(LeggiGrezzo(copia), vecchio);
       EXPECT_FALSE(LeggiFile(Percorso("a.dat"), letto, &errore));
       EXPECT_NE(errore.find(copia), std::string::npos) << errore;
       EXPECT_FALSE(ScriviFileAtomico(Percorso("a.dat"), "x", &errore));
@@ -407,6 +398,7 @@ TEST_F(File, ACopyLeftBesideAFileIsNamedAtItsNextOpenAndSave) {
   ASSERT_TRUE(ScriviFileAtomico(Percorso("a.dat"), "a met\xE0"));
   fs::create_symlink("a.dat", cartella / "link.dat");
   ASSERT_TRUE(ScriviFileAtomico(CopiaDiSicurezza(Percorso("a.dat")), "intero"));
+  EXPECT_EQ(CopiaDiSicurezza(Percorso("link.dat")), CopiaDiSicurezza(Percorso("a.dat")));
   for (const char* nome : {"a.dat", "link.dat"}) {
     std::string letto, errore;
     int codice = 0;
@@ -466,7 +458,7 @@ TEST_F(File, SavesKilledAtRandomLeaveAWholeFileAndNoLeftoversForLong) {
     const std::string copia = CopiaDiSicurezza(bersaglio);
     std::string letto, errore;
     if (fs::exists(copia)) {
-      const std::string salvato = altri::Grezzo(copia);
+      const std::string salvato = LeggiGrezzo(copia);
       EXPECT_TRUE(salvato == uno || salvato == due) << giro;
       EXPECT_FALSE(LeggiFile(bersaglio, letto, &errore));
       EXPECT_NE(errore.find(copia), std::string::npos);

@@ -9,6 +9,16 @@
 
 namespace quorvin {
 
+// The bytes of a file, read past the file helper (which refuses a file with a copy beside it);
+// "" when it cannot be read.
+inline std::string LeggiGrezzo(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(f.tellg(), 0)), '\0');
+  f.seekg(0);
+  f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
 class CartellaProva {
  public:
   CartellaProva() {
@@ -32,13 +42,7 @@ class CartellaProva {
     std::ofstream f(percorso_ / nome, std::ios::binary);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
-  std::string Leggi(const std::string& nome) const {
-    std::ifstream f(percorso_ / nome, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(f.tellg(), 0)), '\0');
-    f.seekg(0);
-    f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-  }
+  std::string Leggi(const std::string& nome) const { return LeggiGrezzo(percorso_ / nome); }
   bool Esiste(const std::string& nome) const { return std::filesystem::exists(percorso_ / nome); }
 
  private:

@@ -54,6 +54,9 @@ TEST(LeggiNumero, GivesTheCorrectlyRoundedValue) {
        {"0.1", "2.675", "9007199254740993", "9007199254740992.5", "0.0000000000000000000000001", "-0"})
     EXPECT_EQ(LeggiNumero(s), Atteso(s)) << s;
   EXPECT_TRUE(std::signbit(LeggiNumero("-0")));
+  // The long road skips blanks and stops where the quick one does.
+  EXPECT_EQ(LeggiNumero(" -1 2345678901234567890.5\t1x9"), Atteso("-12345678901234567890.51"));
+  EXPECT_EQ(LeggiNumero("1." + std::string(30, '0') + "1.7"), Atteso("1." + std::string(30, '0') + "1"));
   // Beyond the range of a double, as the C library reads it.
   EXPECT_EQ(LeggiNumero(std::string(400, '9')), HUGE_VAL);
   EXPECT_EQ(LeggiNumero("-" + std::string(400, '9') + ".5"), -HUGE_VAL);
