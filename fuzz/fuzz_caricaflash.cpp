@@ -7,18 +7,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "CartellaFuzz.h"
 #include "data/Codec.h"
 #include "data/Flash.h"
 #include "data/Preferiti.h"
 #include "support/ImageBuilder.h"
 
 using namespace quorvin;
+using quorvin::fuzz::Verifica;
 
 namespace {
 
@@ -32,13 +32,6 @@ void Azzera(Dati& d, int tipo = 2) {
   d.NumBouquets = 2;
   d.Bouquets[1] = {"Base", "11766", "SAT A", "01"};
   d.Bouquets[2] = {"Zero", "0", "SAT A", "02"};
-}
-
-// A failed check ends the run with the line that failed.
-void Verifica(bool condizione, int riga = __builtin_LINE()) {
-  if (condizione) return;
-  std::fprintf(stderr, "fuzz_caricaflash.cpp:%d: check failed\n", riga);
-  std::abort();
 }
 
 // Every section table and every header a table names, byte for byte.

@@ -215,8 +215,9 @@ EsitoLetturaSDX LeggiFileSDX(const Dati& d, std::string_view file, const Opzioni
       const double a = ArrotondaPari(apid);
       if (esito.Presenti.CanaleGiaPresente(sid, a == 0 ? 65535 : a, S, tipo == 'T')) return;
     }
+    const Decimale testoSid(sid);
     if (o.FiltraSID && coppie.Contiene(Decimale(vpid).Testo().substr(0, Coppie::Larghezza),
-                                       Decimale(sid).Testo().substr(0, Coppie::Larghezza)))
+                                       testoSid.Testo().substr(0, Coppie::Larghezza)))
       return;
     const std::string_view codice = Colonne(riga, 112, 115);
     if (!o.Tutte && std::find(o.Codici.begin(), o.Codici.end(), codice) == o.Codici.end()) return;
@@ -226,7 +227,7 @@ EsitoLetturaSDX LeggiFileSDX(const Dati& d, std::string_view file, const Opzioni
     const double tidNum = Leggi(Colonne(riga, 98, 102));
     const Decimale tid(tidNum, 5);
     const double nid = Leggi(Colonne(riga, 93, 97));
-    const Decimale testoNid(nid), testoSid(sid);
+    const Decimale testoNid(nid);
     if (Riletto(tidNum, tid, 5) == 0 || Riletto(nid, testoNid, 5) == 0 || Riletto(sid, testoSid, 5) == 0)
       return;
     if (t.Num >= MaxRecordSDX) {
@@ -248,7 +249,8 @@ EsitoLetturaSDX LeggiFileSDX(const Dati& d, std::string_view file, const Opzioni
     r.SetBanda(Riletto(f, frequenza, 6) >= 11700 ? 1 : 0);
     r.SetSR(Decimale(Leggi(Colonne(riga, 70, 74))).Testo());
     r.SetFEC(Decimale(Leggi(Colonne(riga, 75, 75))).Testo());
-    r.SetVPID(PidOPieno(vpid).Testo());
+    const Decimale testoVpid = PidOPieno(vpid);
+    r.SetVPID(testoVpid.Testo());
     r.SetAPID(PidOPieno(apid).Testo());
     r.SetPCR(Decimale(Leggi(Colonne(riga, 84, 87))).Testo());
     r.SetSID(testoSid.Testo());
@@ -266,7 +268,7 @@ EsitoLetturaSDX LeggiFileSDX(const Dati& d, std::string_view file, const Opzioni
       r.SetBouquet("Nessuno");
     }
     if (o.FiltraSID) {
-      coppie.Aggiungi(PidOPieno(vpid).Testo().substr(0, Coppie::Larghezza),
+      coppie.Aggiungi(testoVpid.Testo().substr(0, Coppie::Larghezza),
                       testoSid.Testo().substr(0, Coppie::Larghezza));
     }
   });

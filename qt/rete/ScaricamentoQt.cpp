@@ -113,16 +113,12 @@ EsitoScaricamento ScaricamentoQt::Scarica(const std::string& indirizzo, const At
       return Fallito(certificato ? ErroreScaricamento::Certificato : ErroreScaricamento::Tls);
     default:
       if (certificato) return Fallito(ErroreScaricamento::Certificato);
-      // A redirect Qt would not follow (to a scheme it does not fetch) ends here too.
-      if (stato >= 300 && stato <= 399) return Fallito(ErroreScaricamento::Rinvio);
       if (riuscita) return Fallito(ErroreScaricamento::Troncata);
-      if (stato > 0) return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
-      return Fallito(ErroreScaricamento::Connessione);
+      if (stato <= 0) return Fallito(ErroreScaricamento::Connessione);
   }
-  if (!riuscita) {
-    if (stato >= 300 && stato <= 399) return Fallito(ErroreScaricamento::Rinvio);
-    return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
-  }
+  // A redirect Qt would not follow (to a scheme it does not fetch) ends here too.
+  if (stato >= 300 && stato <= 399) return Fallito(ErroreScaricamento::Rinvio);
+  if (!riuscita) return Fallito(ErroreScaricamento::Http, stato, std::move(dati));
   EsitoScaricamento e;
   e.StatoHttp = stato;
   e.Dati = std::move(dati);

@@ -1,6 +1,7 @@
 #include "qt/stampa/StampanteSistema.h"
 
 #include <cups/cups.h>
+#include <strings.h>
 
 #include <utility>
 
@@ -21,6 +22,22 @@ std::string ErroreCups() {
   return e && *e ? e : "Stampante non pronta";
 }
 
+// The destination's size named `nome`. CUPS looks sizes up by their PWG names only, while the
+// user's options often name them as the scheduler also takes them: the PPD or the legacy way,
+// in any case ("A4", "a4", "Letter", "letter").
+bool Misura(cups_dest_t* dest, cups_dinfo_t* info, const char* nome, cups_size_t& m) {
+  if (cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, nome, CUPS_MEDIA_FLAGS_DEFAULT, &m)) return true;
+  const int n = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+  for (int i = 0; i < n; ++i) {
+    cups_size_t c{};
+    if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &c)) continue;
+    const pwg_media_t* p = pwgMediaForPWG(c.media);
+    if (p && ((p->ppd && strcasecmp(p->ppd, nome) == 0) || (p->legacy && strcasecmp(p->legacy, nome) == 0)))
+      return cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, c.media, CUPS_MEDIA_FLAGS_DEFAULT, &m);
+  }
+  return false;
+}
+
 // The sheet a job on the destination is printed on: the one the user chose for it, else the
 // destination's own default (cupsGetDestMediaDefault would answer Letter for an A4 queue);
 // A4 if it names none. Its printable area is that size's, as the destination gives it.
@@ -35,8 +52,7 @@ Foglio FoglioDi(cups_dest_t* dest) {
       nome = ippGetString(a, 0, nullptr);
   }
   cups_size_t m{};
-  if (nome && cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, nome, CUPS_MEDIA_FLAGS_DEFAULT, &m) &&
-      m.width > 0 && m.length > 0) {
+  if (nome && Misura(dest, info, nome, m) && m.width > 0 && m.length > 0) {
     // CUPS gives hundredths of a millimetre.
     const double k = PuntiPerMm / 100;
     Foglio c{m.width * k, m.length * k, m.left * k, m.top * k, m.right * k, m.bottom * k};

@@ -482,23 +482,32 @@ class VariabileProva {
   std::optional<std::string> prima_;
 };
 
-// Each list goes to the queue's own default sheet, A4 or Letter, and every word of it lies
-// inside that sheet's printable area. The print library keeps the first server it reaches for
-// the process: ctest runs each test alone, and in one run of the whole program this test comes
-// before the one without a server.
+// Each list goes to the queue's own default sheet, A4 or Letter, or to the one the user chose
+// for the queue, and every word of it lies inside that sheet's printable area. The print library
+// keeps the first server and home it reaches for the process: ctest runs each test alone, and in
+// one run of the whole program this test comes before the one without a server.
 TEST(StampaSuCups, EveryListPrintsOnTheQueuesOwnDefaultSheet) {
   AppTest();
-  SchedulerProva cups({{"ProvaA4", "A4"}, {"ProvaLetter", "Letter"}});
+  SchedulerProva cups(
+      {{"ProvaA4", "A4"}, {"ProvaLetter", "Letter"}, {"ProvaSceltaA4", "Letter"}, {"ProvaSceltaLetter", "A4"}});
   ASSERT_TRUE(cups.Avviato()) << "no private cupsd (scripts/install-deps.sh installs it): "
                               << cups.Diagnosi();
-  const VariabileProva server("CUPS_SERVER", cups.Socket().c_str()), stampante("PRINTER", nullptr);
+  // The user's own options, as "lpoptions -p QUEUE -o media=..." writes them: a size named the
+  // PPD way and one named the legacy way.
+  CartellaProva casa;
+  std::filesystem::create_directories(casa.File(".cups"));
+  casa.Scrivi(".cups/lpoptions", "Dest ProvaSceltaA4 media=A4\nDest ProvaSceltaLetter media=letter\n");
+  const VariabileProva server("CUPS_SERVER", cups.Socket().c_str()), stampante("PRINTER", nullptr),
+      home("HOME", casa.Percorso().c_str());
   struct Foglio {
     const char* Coda;
     double Larghezza, Altezza;
     const int (&Area)[4];
   };
   const Foglio fogli[] = {{"ProvaA4", 595, 842, SchedulerProva::AreaA4},
-                          {"ProvaLetter", 612, 792, SchedulerProva::AreaLetter}};
+                          {"ProvaLetter", 612, 792, SchedulerProva::AreaLetter},
+                          {"ProvaSceltaA4", 595, 842, SchedulerProva::AreaA4},
+                          {"ProvaSceltaLetter", 612, 792, SchedulerProva::AreaLetter}};
   int lavoro = 0;
   for (const Foglio& f : fogli) {
     const VariabileProva coda("LPDEST", f.Coda);

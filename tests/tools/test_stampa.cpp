@@ -1,9 +1,8 @@
 // The printed layouts against a recording printer.
-#include <charconv>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string>
 #include <vector>
 
