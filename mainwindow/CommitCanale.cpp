@@ -1,5 +1,6 @@
 // Storing an edited grid row back into its channel or transponder slot.
 #include "data/Modifica.h"
+#include "data/OperazioniCanali.h"
 #include "mainwindow/CopiaTCSTPT.h"
 
 namespace quorvin {
@@ -22,6 +23,9 @@ void CopiaTCSTPT::ModificaCanale() {
     RecordCanale& slot = dati.Canali[static_cast<std::size_t>(e.Canale)];
     if (e.Svuota) {
       slot.Svuota();
+      // The channel is gone: its entries leave the lists, or a channel stored here later
+      // would inherit them.
+      DimenticaPreferiti(dati, e.Canale, e.Canale);
     } else {
       slot = e.Record;
     }

@@ -115,15 +115,13 @@ void CopiaTCSTPT::ConvertiRigheSDX(const std::vector<std::pair<int, int>>& righe
       colora(slot, ColoriVista::Vuoto);
       continue;
     }
-    if (dati.Canali[static_cast<std::size_t>(slot)].Vuoto()) {
-      for (int c = 1; c <= ultima; ++c) Griglia.SetTextMatrix(slot, c, "");
+    // The row shows the slot as stored (a name of 16 bytes, the numbers as the view writes
+    // them), not the staging texts; its colour is painted here.
+    const RecordCanale& c = dati.Canali[static_cast<std::size_t>(slot)];
+    if (c.Vuoto()) {
+      for (int col = 1; col <= ultima; ++col) Griglia.SetTextMatrix(slot, col, "");
     } else {
-      // The row shows the slot as stored (a name of 16 bytes, the numbers as the view writes
-      // them), not the staging texts; its colour is painted here, not by the view's runs.
-      std::int16_t canale = static_cast<std::int16_t>(slot);
-      ColoreBlocco = 0;
-      CanaleToGriglia(canale);
-      ColoreBlocco = 0;
+      ScriviCanale(slot, c);
     }
     colora(slot, Giallo);
   }

@@ -195,8 +195,7 @@ void CopiaTCSTPT::VisualizzaTran() {
     Griglia.SetCols(ColonneVista);
     for (int t = 1; t <= numero; ++t) {
       Griglia.SetTextMatrix(t, 0, Zeri(t, 3));
-      ColoreRiga = ScriviTransponder(t, t);
-      DipingiBlocco(t, t, ColoreRiga);
+      DipingiBlocco(t, t, ScriviTransponder(t, t));
     }
     if (Griglia.Rows() > 1) Griglia.SetRow(1);
     ordine_slot_ = true;

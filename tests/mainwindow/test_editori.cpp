@@ -351,6 +351,23 @@ TEST_F(Editori, AnEmptyNameClearsTheSlot) {
   EXPECT_EQ(ColoreRiga(7), ColoriVista::Vuoto);
 }
 
+// A cleared slot's channel is gone: its entries leave every list, and a channel typed into the
+// same row later is in no list the user did not add it to.
+TEST_F(Editori, AnEmptyNameTakesTheChannelsFavouriteEntriesWithIt) {
+  dati->BloccoPreferiti = BloccoPreferiti({{{2, 5, 2}, {}, {}, {2}, {}, {}, {}, {}}}, {"UNO", "", "", "QUATTRO"});
+  ASSERT_FALSE(C(2).Vuoto());
+  Modifica(2, 1, "   ");
+  ASSERT_TRUE(C(2).Vuoto());
+  const std::string atteso = BloccoPreferiti({{{5}, {}, {}, {}, {}, {}, {}, {}}}, {"UNO", "", "", "QUATTRO"});
+  EXPECT_TRUE(dati->BloccoPreferiti == atteso);
+  Modifica(2, 1, "Altro canale");
+  ASSERT_EQ(C(2).Nome(), Fisso("Altro canale", 16));
+  EXPECT_TRUE(dati->BloccoPreferiti == atteso);
+  ASSERT_EQ(dati->Preferiti.List1[0].size(), 1u);
+  EXPECT_EQ(dati->Preferiti.List1[0][0].substr(0, 4), "0005");
+  EXPECT_TRUE(dati->Preferiti.List1[3].empty());
+}
+
 // The trees and the favourites window name the channel as the slot now holds it.
 TEST_F(Editori, AnEditedNameShowsInTheTreesAndTheFavourites) {
   auto nodi = [&](const std::string& nome) {
